@@ -1,0 +1,1 @@
+// The test harness: boots scenes headless and drives them frame by frame.
