@@ -1,1 +1,108 @@
-// The test harness: boots scenes headless and drives them frame by frame.
+#include "engine/testing/Harness.h"
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+
+namespace engine::test {
+namespace {
+
+std::filesystem::path makeTempDir() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / ("starwing-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+Node* findFirst(Node* root, const std::function<bool(Node*)>& match) {
+    if (!root) return nullptr;
+    if (match(root)) return root;
+    for (const auto& c : root->getChildren())
+        if (Node* hit = findFirst(c.get(), match)) return hit;
+    return nullptr;
+}
+
+void collect(Node* root, std::string_view name, std::vector<Node*>& out) {
+    if (!root) return;
+    if (root->getName() == name) out.push_back(root);
+    for (const auto& c : root->getChildren()) collect(c.get(), name, out);
+}
+
+int slot(int touchId) { return ((touchId % 8) + 8) % 8; }
+
+}  // namespace
+
+Harness::Harness(Size frameSize) : tempDir_(makeTempDir()) {
+    Director::resetInstance();
+    Director::instance().setFrameSize(frameSize);
+}
+
+Harness::~Harness() {
+    Director::resetInstance();
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir_, ec);
+}
+
+void Harness::runScene(ScenePtr scene) {
+    Director& d = Director::instance();
+    if (!d.getRunningScene()) {
+        d.runWithScene(std::move(scene));
+        return;
+    }
+    d.replaceScene(std::move(scene));
+    d.mainLoopStep();
+}
+
+void Harness::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Director::instance().mainLoopStep();
+}
+
+void Harness::stepSeconds(double seconds) { stepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
+
+void Harness::sendTouch(TouchPhase phase, Vec2 point, int touchId) {
+    const int s = slot(touchId);
+    Touch t;
+    t.id = touchId;
+    t.location = point;
+    if (phase == TouchPhase::Began) {
+        touchStart_[s] = point;
+        lastTouch_[s] = point;
+    }
+    t.previousLocation = lastTouch_[s];
+    t.startLocation = touchStart_[s];
+    lastTouch_[s] = point;
+    Director::instance().getEventDispatcher().dispatchTouches(phase, {t});
+}
+
+void Harness::tap(Vec2 point, int touchId) {
+    touchBegan(point, touchId);
+    touchEnded(point, touchId);
+}
+
+void Harness::touchBegan(Vec2 p, int id) { sendTouch(TouchPhase::Began, p, id); }
+void Harness::touchMoved(Vec2 p, int id) { sendTouch(TouchPhase::Moved, p, id); }
+void Harness::touchEnded(Vec2 p, int id) { sendTouch(TouchPhase::Ended, p, id); }
+void Harness::touchCancelled(Vec2 p, int id) { sendTouch(TouchPhase::Cancelled, p, id); }
+
+void Harness::pressBack() {
+    auto& events = Director::instance().getEventDispatcher();
+    events.dispatchKey(kKeyBack, true);
+    events.dispatchKey(kKeyBack, false);
+}
+
+Node* Harness::findByTag(int tag, Node* root) const {
+    return findFirst(root ? root : scene(), [&](Node* n) { return n->getTag() == tag; });
+}
+
+Node* Harness::findByName(std::string_view name, Node* root) const {
+    return findFirst(root ? root : scene(), [&](Node* n) { return n->getName() == name; });
+}
+
+std::vector<Node*> Harness::findAllByName(std::string_view name, Node* root) const {
+    std::vector<Node*> out;
+    collect(root ? root : scene(), name, out);
+    return out;
+}
+
+}  // namespace engine::test

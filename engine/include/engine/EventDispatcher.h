@@ -1,0 +1,48 @@
+#pragma once
+// Delivers input and custom events. Listeners bound to a node are ordered by where their node is drawn,
+// topmost first, and hear nothing while their node is not in the running scene; fixed-priority listeners
+// come before them (priority below 0) or after them (above 0), lower numbers first. Listeners added during a
+// dispatch hear from the next dispatch on; a listener removed during a dispatch hears nothing more.
+#include <vector>
+
+#include "engine/Event.h"
+
+namespace engine {
+
+class EventDispatcher {
+public:
+    void addEventListenerWithSceneGraphPriority(EventListenerPtr listener, Node* node);
+    // priority must not be 0.
+    void addEventListenerWithFixedPriority(EventListenerPtr listener, int priority);
+    // A fixed-priority (1) listener for a custom event.
+    std::shared_ptr<EventListenerCustom> addCustomEventListener(const std::string& name,
+                                                                std::function<void(EventCustom&)> fn);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(const Node* node);
+    void removeCustomEventListeners(const std::string& name);
+    void removeAllEventListeners();
+    size_t listenerCount() const;
+
+    void dispatchCustomEvent(const std::string& name, std::any userData = {});
+    void dispatchTouches(TouchPhase phase, std::vector<Touch> touches);
+    void dispatchKey(int keyCode, bool pressed);
+
+    // While off, touches and keys are dropped (custom events still go out).
+    void setInputEnabled(bool on) { inputEnabled_ = on; }
+    bool isInputEnabled() const { return inputEnabled_; }
+
+private:
+    void add(EventListenerPtr listener);
+    // Listeners of the given type in delivery order.
+    std::vector<EventListener*> ordered(EventListener::Type type, const std::string* customName) const;
+    void beginDispatch() { ++dispatching_; }
+    void endDispatch();
+
+    std::vector<EventListenerPtr> listeners_;
+    std::vector<EventListenerPtr> pending_;
+    int dispatching_ = 0;
+    bool inputEnabled_ = true;
+    uint64_t nextOrder_ = 1;
+};
+
+}  // namespace engine

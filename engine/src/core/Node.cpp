@@ -1,0 +1,365 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Renderer.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+namespace {
+
+uint64_t nextArrival() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+Node::Node() : orderOfArrival_(nextArrival()) {}
+
+Node::~Node() {
+    for (auto& child : children_) child->parent_ = nullptr;
+    if (Director* d = Director::current()) {
+        d->getScheduler().unscheduleAllForNode(this);
+        d->getActionManager().removeAllActionsFromTarget(this);
+        d->getEventDispatcher().removeEventListenersForTarget(this);
+    }
+}
+
+// --- Tree ---
+
+void Node::addChild(NodePtr child) {
+    const int z = child ? child->localZOrder_ : 0;
+    addChild(std::move(child), z);
+}
+
+void Node::addChild(NodePtr child, int localZOrder) {
+    if (!child) return;
+    if (child->parent_) {
+        logError("addChild: the node already has a parent");
+        return;
+    }
+    insertChild(std::move(child), localZOrder);
+}
+
+void Node::addChild(NodePtr child, int localZOrder, int tag) {
+    if (child) child->tag_ = tag;
+    addChild(std::move(child), localZOrder);
+}
+
+void Node::addChild(NodePtr child, int localZOrder, std::string_view name) {
+    if (child) child->name_ = name;
+    addChild(std::move(child), localZOrder);
+}
+
+void Node::insertChild(NodePtr child, int localZOrder) {
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = nextArrival();
+    child->parent_ = this;
+    // Children stay sorted by z; a newcomer goes behind the siblings of its z.
+    auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                               [](int z, const NodePtr& n) { return z < n->localZOrder_; });
+    Node* raw = child.get();
+    children_.insert(at, std::move(child));
+    raw->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    raw->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
+    if (running_) raw->onEnter();
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    NodePtr child = children_[index];
+    if (child->running_) child->onExit();
+    if (cleanup) child->cleanup();
+    // The child may have been moved while exiting; find it again.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    Director::instance().releaseLater(std::move(child));
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& n) { return n.get() == child; });
+    if (it != children_.end()) detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* n = getChildByTag(tag)) removeChild(n, cleanup);
+}
+
+void Node::removeChildByName(std::string_view name, bool cleanup) {
+    if (Node* n = getChildByName(name)) removeChild(n, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (const auto& c : children_)
+        if (c->tag_ == tag) return c.get();
+    return nullptr;
+}
+
+Node* Node::getChildByName(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+void Node::forEachChild(const std::function<void(Node*)>& fn) const {
+    // Removed nodes live until the end of the frame, so the raw pointers stay valid.
+    std::vector<Node*> snapshot;
+    snapshot.reserve(children_.size());
+    for (const auto& c : children_) snapshot.push_back(c.get());
+    for (Node* n : snapshot) fn(n);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (!parent_) {
+        localZOrder_ = z;
+        return;
+    }
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const NodePtr& n) { return n.get() == this; });
+    NodePtr self = *it;
+    siblings.erase(it);
+    localZOrder_ = z;
+    orderOfArrival_ = nextArrival();
+    auto at = std::upper_bound(siblings.begin(), siblings.end(), z,
+                               [](int zz, const NodePtr& n) { return zz < n->localZOrder_; });
+    siblings.insert(at, std::move(self));
+}
+
+// --- Geometry ---
+
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(Vec2 a) {
+    anchorPoint_ = a;
+    markTransformDirty();
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    markTransformDirty();
+}
+
+void Node::setContentSize(Size s) {
+    contentSize_ = s;
+    markTransformDirty();
+}
+
+void Node::setScale(double sx, double sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    markTransformDirty();
+}
+
+void Node::setRotation(double degrees) {
+    rotation_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewX(double degrees) {
+    skewX_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(double degrees) {
+    skewY_ = degrees;
+    markTransformDirty();
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
+    // parent <- translate(position) * rotate(clockwise) * skew * scale * translate(-anchor)
+    const Vec2 anchor = getAnchorPointInPoints();
+    const double r = -degToRad(rotation_);
+    const double cr = std::cos(r), sr = std::sin(r);
+    AffineTransform m{cr * scaleX_, sr * scaleX_, -sr * scaleY_, cr * scaleY_, position_.x, position_.y};
+    if (skewX_ != 0 || skewY_ != 0) {
+        AffineTransform skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
+        AffineTransform rot{cr, sr, -sr, cr, position_.x, position_.y};
+        AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
+        m = rot.concat(skew).concat(scale);
+    }
+    if (!ignoreAnchor_ && (anchor.x != 0 || anchor.y != 0)) {
+        m.tx -= m.a * anchor.x + m.c * anchor.y;
+        m.ty -= m.b * anchor.x + m.d * anchor.y;
+    }
+    transform_ = m;
+    transformDirty_ = false;
+    return transform_;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+// --- Looks ---
+
+void Node::setOpacity(unsigned char o) {
+    opacity_ = o;
+    unsigned char parentOpacity = 255;
+    if (parent_ && parent_->cascadeOpacity_) parentOpacity = parent_->displayedOpacity_;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::updateDisplayedOpacity(unsigned char parentOpacity) {
+    displayedOpacity_ = static_cast<unsigned char>(opacity_ * parentOpacity / 255);
+    onDisplayedLooksChanged();
+    for (auto& c : children_) c->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+}
+
+void Node::setColor(Color3B c) {
+    color_ = c;
+    Color3B parentColor = Color3B::white();
+    if (parent_ && parent_->cascadeColor_) parentColor = parent_->displayedColor_;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::updateDisplayedColor(Color3B pc) {
+    displayedColor_ = {static_cast<unsigned char>(color_.r * pc.r / 255),
+                       static_cast<unsigned char>(color_.g * pc.g / 255),
+                       static_cast<unsigned char>(color_.b * pc.b / 255)};
+    onDisplayedLooksChanged();
+    for (auto& c : children_) c->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    cascadeOpacity_ = on;
+    for (auto& c : children_) c->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    cascadeColor_ = on;
+    for (auto& c : children_) c->updateDisplayedColor(on ? displayedColor_ : Color3B::white());
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+// --- Lifecycle ---
+
+void Node::onEnter() {
+    running_ = true;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (!c->running_) c->onEnter();
+    }
+    if (onEnterCallback_) onEnterCallback_();
+}
+
+void Node::onExit() {
+    if (onExitCallback_) onExitCallback_();
+    running_ = false;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* c = children_[i].get();
+        if (c->running_) c->onExit();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (Director* d = Director::current()) d->getEventDispatcher().removeEventListenersForTarget(this);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+}
+
+// --- Scheduling ---
+
+void Node::scheduleUpdate(UpdateFn fn) { Director::instance().getScheduler().scheduleUpdateForNode(this, std::move(fn)); }
+
+void Node::unscheduleUpdate() { Director::instance().getScheduler().unscheduleUpdateForNode(this); }
+
+void Node::schedule(const std::string& key, TimerFn fn, double interval, unsigned repeat, double delay) {
+    Director::instance().getScheduler().scheduleForNode(this, key, std::move(fn), interval, repeat, delay);
+}
+
+void Node::schedule(const std::string& key, TimerFn fn, double interval) {
+    schedule(key, std::move(fn), interval, kRepeatForever, 0);
+}
+
+void Node::scheduleOnce(const std::string& key, double delay, std::function<void()> fn) {
+    schedule(key, [fn = std::move(fn)](double) { fn(); }, 0, 1, delay);
+}
+
+void Node::unschedule(const std::string& key) { Director::instance().getScheduler().unscheduleForNode(this, key); }
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::instance().getScheduler().isScheduledForNode(this, key);
+}
+
+void Node::unscheduleAllCallbacks() {
+    if (Director* d = Director::current()) d->getScheduler().unscheduleAllForNode(this);
+}
+
+// --- Actions ---
+
+Action* Node::runAction(ActionPtr action) {
+    Action* raw = action.get();
+    Director::instance().getActionManager().addAction(std::move(action), this);
+    return raw;
+}
+
+void Node::stopAllActions() {
+    if (Director* d = Director::current()) d->getActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) { Director::instance().getActionManager().removeAction(action); }
+
+void Node::stopActionByTag(int tag) { Director::instance().getActionManager().removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag) {
+    Director::instance().getActionManager().removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const { return Director::instance().getActionManager().getActionByTag(tag, this); }
+
+size_t Node::getNumberOfRunningActions() const {
+    return Director::instance().getActionManager().numberOfRunningActionsInTarget(this);
+}
+
+void Node::pause() { paused_ = true; }
+void Node::resume() { paused_ = false; }
+
+// --- Drawing ---
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    if (!visible_) return;
+    const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
+    // Index loop: a draw may not remove nodes, but a child list that shrinks must not be overrun.
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    draw(renderer, world);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Drives the engine headless for tests: a fresh director per harness, frames stepped by hand, touches and
+// the back key sent at design-pixel points, nodes found by tag or name.
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/Director.h"
+
+namespace engine::test {
+
+class Harness {
+public:
+    explicit Harness(Size frameSize = {640, 960});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    Director& director() { return Director::instance(); }
+    Scene* scene() const { return Director::instance().getRunningScene(); }
+    // Shows the scene at once (the first scene) or replaces the running one without a fade.
+    void runScene(ScenePtr scene);
+
+    void stepFrames(int frames);
+    // Whole frames: seconds x 60, rounded.
+    void stepSeconds(double seconds);
+    uint64_t frame() const { return Director::instance().getTotalFrames(); }
+
+    // A touch that begins and ends at one point, between two frames.
+    void tap(Vec2 point, int touchId = 0);
+    void touchBegan(Vec2 point, int touchId = 0);
+    void touchMoved(Vec2 point, int touchId = 0);
+    void touchEnded(Vec2 point, int touchId = 0);
+    void touchCancelled(Vec2 point, int touchId = 0);
+    // Press and release of the back key.
+    void pressBack();
+
+    // Depth-first from the running scene (or root), in child order.
+    Node* findByTag(int tag, Node* root = nullptr) const;
+    Node* findByName(std::string_view name, Node* root = nullptr) const;
+    template <class T>
+    T* findByName(std::string_view name, Node* root = nullptr) const {
+        return dynamic_cast<T*>(findByName(name, root));
+    }
+    std::vector<Node*> findAllByName(std::string_view name, Node* root = nullptr) const;
+
+    // A directory made for this harness and removed with it.
+    const std::filesystem::path& tempDir() const { return tempDir_; }
+
+private:
+    void sendTouch(TouchPhase phase, Vec2 point, int touchId);
+
+    std::filesystem::path tempDir_;
+    Vec2 lastTouch_[8];
+    Vec2 touchStart_[8];
+};
+
+}  // namespace engine::test
