@@ -1,0 +1,39 @@
+#include "engine/Application.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+int Application::run(const AppOptions& options, const std::function<void()>& start) {
+    std::unique_ptr<Backend> backend;
+    if (!options.headless) {
+        backend = makeWindowBackend();
+        if (backend && !backend->init(options)) backend.reset();
+        if (!backend) logWarning("no window could be opened; running headless");
+    }
+    if (!backend) {
+        backend = makeHeadlessBackend();
+        backend->init(options);
+    }
+    Director& director = Director::instance();
+    director.setRenderer(backend->renderer());
+    start();
+    uint64_t frames = 0;
+    while (!director.isEnding()) {
+        if (!backend->pollEvents()) break;
+        director.mainLoopStep();
+        backend->present();
+        if (options.frames && ++frames >= *options.frames) break;
+    }
+    int status = 0;
+    if (!options.screenshot.empty() && !backend->saveScreenshot(options.screenshot)) {
+        logError("could not save the screenshot to " + options.screenshot);
+        status = 1;
+    }
+    director.setRenderer(nullptr);
+    Director::resetInstance();
+    return status;
+}
+
+}  // namespace engine
