@@ -1,0 +1,154 @@
+#include "engine/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/TextureCache.h"
+#include "render/SpriteSheet.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SpriteFrameCache>& slot() {
+    static std::unique_ptr<SpriteFrameCache> cache;
+    return cache;
+}
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
+}
+
+std::string withExtension(const std::string& path, const std::string& extension) {
+    const auto dot = path.find_last_of('.');
+    const auto slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + extension;
+    return path.substr(0, dot) + extension;
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    if (!slot()) slot() = std::make_unique<SpriteFrameCache>();
+    return *slot();
+}
+
+void SpriteFrameCache::resetInstance() { slot().reset(); }
+
+std::string SpriteFrameCache::sheetKey(const std::string& plistPath) const {
+    const std::string full = FileUtils::instance().isFileExist(plistPath)
+                                 ? FileUtils::instance().fullPathForFilename(plistPath) : std::string{};
+    return full.empty() ? plistPath : full;
+}
+
+bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const { return sheets_.count(sheetKey(plistPath)) != 0; }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
+    const std::string key = sheetKey(plistPath);
+    if (sheets_.count(key)) return true;
+    const auto xml = FileUtils::instance().getStringFromFile(plistPath);
+    if (!xml) {
+        logError("cannot read the sprite sheet " + plistPath);
+        return false;
+    }
+    auto sheet = parseSpriteSheet(*xml, plistPath);
+    if (!sheet) return false;
+    // The metadata names the texture beside the sheet; without one, the sheet's own name as a PNG.
+    std::string texture = texturePath;
+    if (texture.empty()) {
+        texture = sheet->textureFileName.empty() ? withExtension(plistPath, ".png")
+                                                 : directoryOf(plistPath) + sheet->textureFileName;
+    }
+    TexturePtr loaded = TextureCache::instance().addImage(texture);
+    if (!loaded) {
+        logError("the sprite sheet " + plistPath + " has no texture: cannot load " + texture);
+        return false;
+    }
+    addSheet(key, *sheet, loaded);
+    return true;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, TexturePtr texture) {
+    if (!texture) {
+        logError("the sprite sheet " + plistPath + " was given no texture");
+        return false;
+    }
+    const std::string key = sheetKey(plistPath);
+    if (sheets_.count(key)) return true;
+    const auto xml = FileUtils::instance().getStringFromFile(plistPath);
+    if (!xml) {
+        logError("cannot read the sprite sheet " + plistPath);
+        return false;
+    }
+    auto sheet = parseSpriteSheet(*xml, plistPath);
+    if (!sheet) return false;
+    addSheet(key, *sheet, texture);
+    return true;
+}
+
+void SpriteFrameCache::addSheet(const std::string& key, const SpriteSheet& sheet, const TexturePtr& texture) {
+    std::vector<std::string>& names = sheets_[key];
+    for (const SheetFrame& f : sheet.frames) {
+        frames_[f.name] = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);
+        // A frame another sheet added before now belongs to this one.
+        if (auto previous = owner_.find(f.name); previous != owner_.end() && previous->second != key) {
+            auto& theirs = sheets_[previous->second];
+            theirs.erase(std::remove(theirs.begin(), theirs.end(), f.name), theirs.end());
+        }
+        owner_[f.name] = key;
+        names.push_back(f.name);
+    }
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& name) {
+    if (!frame) return;
+    frames_[name] = std::move(frame);
+    if (auto previous = owner_.find(name); previous != owner_.end()) {
+        auto& theirs = sheets_[previous->second];
+        theirs.erase(std::remove(theirs.begin(), theirs.end(), name), theirs.end());
+        owner_.erase(previous);
+    }
+}
+
+SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
+    auto sheet = sheets_.find(sheetKey(plistPath));
+    if (sheet == sheets_.end()) return;
+    for (const std::string& name : sheet->second) {
+        frames_.erase(name);
+        owner_.erase(name);
+    }
+    sheets_.erase(sheet);
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+    if (auto owner = owner_.find(name); owner != owner_.end()) {
+        auto& names = sheets_[owner->second];
+        names.erase(std::remove(names.begin(), names.end(), name), names.end());
+        owner_.erase(owner);
+    }
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::vector<std::string> unused;
+    for (const auto& [name, frame] : frames_)
+        if (frame.use_count() == 1) unused.push_back(name);
+    for (const std::string& name : unused) removeSpriteFrameByName(name);
+    // A sheet whose frames are all gone may be added again.
+    std::erase_if(sheets_, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+    owner_.clear();
+    sheets_.clear();
+}
+
+}  // namespace engine
