@@ -1,0 +1,209 @@
+// The profile's life: the first-run set-up, the read-back at start-up and the saves. The file is written
+// atomically, so a failed or torn write leaves the last good file; a save that fails, or a read that cannot
+// be decoded, keeps the profile in memory rather than lose the player's progress.
+#include "app/tables/dataUser.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "app/tables/PlayerDataCheck.h"
+#include "app/tables/PlayerDataJson.h"
+#include "app/tables/dataUserState.h"
+#include "config.h"
+#include "engine/FileUtils.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Uuid.h"
+
+namespace dataUser {
+namespace {
+
+constexpr std::int64_t kUnsetBalance = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kFirstRunDiamonds = 2000;
+constexpr int kFirstRunGoods = 24;  // one resource to try strengthening with
+constexpr int kFirstRunBombsAndShields = 2;
+
+struct Module {
+    PlayerData data;
+    UuidSource uuidSource;
+    bool loaded = false;
+};
+
+Module& module() {
+    static Module m;
+    return m;
+}
+
+engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
+
+std::int64_t clampEnergy(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, kMaxEnergy); }
+std::int64_t clampDiamond(std::int64_t v) { return std::max<std::int64_t>(0, v); }
+
+void logRepairs(const std::string& path, const std::vector<std::string>& problems) {
+    for (const auto& p : problems) engine::logWarning("profile " + path + ": " + p);
+}
+
+// The decoded and checked file, or nothing when it cannot be read or is no profile (logged).
+std::optional<PlayerData> readProfileFile(const std::string& path) {
+    const auto text = engine::FileUtils::instance().getStringFromFile(path);
+    if (!text) {
+        engine::logError("profile " + path + " cannot be read");
+        return std::nullopt;
+    }
+    std::vector<std::string> problems;
+    auto data = decodePlayerData(*text, problems);
+    if (!data) {
+        engine::logError("profile " + path + " is not a profile (" + std::to_string(text->size()) + " bytes)");
+        return std::nullopt;
+    }
+    logRepairs(path, problems);
+    logRepairs(path, checkPlayerData(*data, detail::newUuid));
+    return data;
+}
+
+bool writeProfileFile() {
+    const std::string path = profilePath();
+    if (engine::FileUtils::instance().writeStringToFile(encodePlayerData(module().data), path)) return true;
+    engine::logError("profile not saved to " + path + "; the game keeps it in memory and saves it next time");
+    return false;
+}
+
+// At start-up, a balance key never written (a reset store) takes the profile's value instead of 0.
+void readBalancesAtLoad() {
+    PlayerData& data = module().data;
+    auto take = [](const char* key, std::int64_t fallback) {
+        const std::int64_t stored = store().getInt(key, kUnsetBalance);
+        if (stored != kUnsetBalance) return stored;
+        engine::logWarning(std::string("balance ") + key + " was never stored; taking the profile's " +
+                           std::to_string(fallback));
+        return fallback;
+    };
+    data.energy = clampEnergy(take(GAME_KEY::ENERGY_NUM, data.energy));
+    data.diamond = clampDiamond(take(GAME_KEY::DIAMOND_NUM, data.diamond));
+    saveData();
+}
+
+void setUpFirstRun() {
+    PlayerData& data = module().data;
+    data = makeDefaultPlayerData(detail::newUuid);
+    data.diamond = kFirstRunDiamonds;
+    const std::string u = detail::newUuid();
+    data.depot.resource.emplace(u, std::make_shared<DepotItemRecord>(DepotItemRecord{u, kFirstRunGoods}));
+    data.boomNum = kFirstRunBombsAndShields;
+    data.protectNum = kFirstRunBombsAndShields;
+    flushData();
+    writeProfileFile();
+    // Last, so that a run cut short before the file exists is a first run again.
+    writeStoredKey(STORED_KEY::FIRST_IN, false);
+}
+
+// A run that is not the first but has no usable file: the player keeps the stored balances and starts over
+// with the starting items, without the first-run gifts.
+void startOverWithoutFile() {
+    engine::logError("profile " + profilePath() + " is missing or unusable; starting from a new profile");
+    module().data = makeDefaultPlayerData(detail::newUuid);
+    readBalancesAtLoad();
+    writeProfileFile();
+}
+
+}  // namespace
+
+namespace detail {
+
+PlayerData& profile() {
+    if (!module().loaded) load();
+    return module().data;
+}
+
+std::string newUuid() {
+    const auto& source = module().uuidSource;
+    return source ? source() : engine::generateUuid();
+}
+
+void saveFile() { flushJson(); }
+
+void saveBalances() { flushData(); }
+
+}  // namespace detail
+
+std::string profilePath() { return engine::FileUtils::instance().getWritablePath() + kProfileFileName; }
+
+void load() {
+    Module& m = module();
+    m.loaded = true;
+    const std::string path = profilePath();
+    auto& files = engine::FileUtils::instance();
+    const bool fileExists = files.isFileExist(path);
+    const bool firstIn = readStoredKey(STORED_KEY::FIRST_IN);
+    // The desktop Mac build tells a first run by the missing file; every other platform by the stored flag.
+    bool firstRun = engine::currentPlatform() == engine::Platform::MacOS ? !fileExists : firstIn;
+
+    std::optional<PlayerData> fromFile;
+    if (fileExists) {
+        fromFile = readProfileFile(path);
+        if (!fromFile) files.moveAside(path);
+    }
+    if (firstRun && fromFile) {
+        // The flag says first run, but a real profile exists: the store was reset. Keep the player's profile.
+        engine::logWarning("stored first-run flag was reset, but " + path + " holds a profile; keeping it");
+        firstRun = false;
+    }
+
+    if (firstRun) {
+        setUpFirstRun();
+        return;
+    }
+    if (fromFile) {
+        m.data = std::move(*fromFile);
+        readBalancesAtLoad();
+    } else {
+        startOverWithoutFile();
+    }
+    if (firstIn) writeStoredKey(STORED_KEY::FIRST_IN, false);
+}
+
+void readPlayerDataFromFile() {
+    auto data = readProfileFile(profilePath());
+    if (!data) {
+        engine::logError("profile kept in memory");
+        return;
+    }
+    module().data = std::move(*data);
+    readData();
+}
+
+void readData() {
+    PlayerData& data = detail::profile();
+    data.energy = clampEnergy(store().getInt(GAME_KEY::ENERGY_NUM, 0));
+    data.diamond = clampDiamond(store().getInt(GAME_KEY::DIAMOND_NUM, 0));
+}
+
+void saveData() {
+    const PlayerData& data = detail::profile();
+    store().setInt(GAME_KEY::ENERGY_NUM, data.energy);
+    store().setInt(GAME_KEY::DIAMOND_NUM, data.diamond);
+    store().flush();
+}
+
+void flushData() {
+    saveData();
+    readData();
+}
+
+const PlayerData& getPlayerData() { return detail::profile(); }
+
+void setUuidSource(UuidSource source) { module().uuidSource = std::move(source); }
+
+}  // namespace dataUser
+
+void writePlayerData2File() {
+    dataUser::detail::profile();
+    dataUser::writeProfileFile();
+}
+
+void flushJson() {
+    dataUser::detail::profile();
+    if (dataUser::writeProfileFile()) dataUser::readPlayerDataFromFile();
+}

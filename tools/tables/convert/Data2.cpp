@@ -1,0 +1,193 @@
+#include "convert/Data2.h"
+
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "convert/Csv.h"
+#include "convert/Stop.h"
+#include "tabletext/Number.h"
+
+namespace convert {
+
+AuthoringRow::AuthoringRow(std::string file, std::int64_t id, int line, std::map<std::string, std::string> cells)
+    : file_(std::move(file)), id_(id), line_(line), cells_(std::move(cells)) {}
+
+std::string AuthoringRow::where() const {
+    return file_ + ", line " + std::to_string(line_) + " (id " + std::to_string(id_) + ")";
+}
+
+const std::string* AuthoringRow::cell(std::string_view column) const {
+    auto it = cells_.find(std::string(column));
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+bool AuthoringRow::has(std::string_view column) const { return cell(column) != nullptr; }
+
+std::optional<double> AuthoringRow::optNumber(std::string_view column) const {
+    const std::string* c = cell(column);
+    if (!c) return std::nullopt;
+    auto n = tabletext::parseNumber(*c);
+    if (!n) stop(where() + ": column " + std::string(column) + " holds \"" + *c + "\", not a number");
+    return n;
+}
+
+double AuthoringRow::number(std::string_view column) const {
+    auto n = optNumber(column);
+    if (!n) stop(where() + ": the column " + std::string(column) + " is empty");
+    return *n;
+}
+
+std::int64_t AuthoringRow::id(std::string_view column) const {
+    double n = number(column);
+    if (n != std::floor(n)) stop(where() + ": column " + std::string(column) + " holds " + tabletext::formatNumber(n) +
+                                 ", not a whole id");
+    return static_cast<std::int64_t>(n);
+}
+
+std::optional<std::string> AuthoringRow::optText(std::string_view column) const {
+    const std::string* c = cell(column);
+    return c ? std::optional<std::string>(*c) : std::nullopt;
+}
+
+std::string AuthoringRow::text(std::string_view column) const {
+    auto t = optText(column);
+    if (!t) stop(where() + ": the column " + std::string(column) + " is empty");
+    return *t;
+}
+
+std::optional<tabletext::Value> AuthoringRow::value(std::string_view column) const {
+    const std::string* c = cell(column);
+    if (!c) return std::nullopt;
+    if (auto n = tabletext::parseNumber(*c)) return tabletext::Value(*n);
+    return tabletext::Value(*c);
+}
+
+void AuthoringRow::copyNumber(tabletext::Table& to, std::string_view column) const {
+    if (auto n = optNumber(column)) to.set(std::string(column), *n);
+}
+
+void AuthoringRow::copyText(tabletext::Table& to, std::string_view column) const {
+    if (auto t = optText(column)) to.set(std::string(column), *t);
+}
+
+AuthoringTable::AuthoringTable(std::string file, std::string_view csvText) : file_(std::move(file)) {
+    std::vector<CsvLine> lines = parseCsv(csvText, file_);
+    if (lines.empty() || lines[0].fields.empty() || lines[0].fields[0] != "id")
+        stop(file_ + ": the header row must start with the column id");
+    std::set<std::string> seen;
+    for (const std::string& c : lines[0].fields) {
+        if (c.empty()) stop(file_ + ": the header row has an empty column name");
+        if (!seen.insert(c).second) stop(file_ + ": the column " + c + " stands twice");
+    }
+    columns_ = lines[0].fields;
+    rows_.reserve(lines.size());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const CsvLine& l = lines[i];
+        std::string at = file_ + ", line " + std::to_string(l.number);
+        if (l.fields.size() > columns_.size()) stop(at + ": more cells than columns");
+        auto id = tabletext::parseNumber(l.fields[0]);
+        if (!id || *id != std::floor(*id)) stop(at + ": the id \"" + l.fields[0] + "\" is not a whole number");
+        auto key = static_cast<std::int64_t>(*id);
+        if (!index_.emplace(key, rows_.size()).second) stop(at + ": the id " + l.fields[0] + " stands twice");
+        std::map<std::string, std::string> cells;
+        for (std::size_t c = 1; c < l.fields.size(); ++c)
+            if (!l.fields[c].empty()) cells.emplace(columns_[c], l.fields[c]);
+        rows_.emplace_back(file_, key, l.number, std::move(cells));
+    }
+}
+
+const AuthoringRow* AuthoringTable::find(std::int64_t id) const {
+    auto it = index_.find(id);
+    return it == index_.end() ? nullptr : &rows_[it->second];
+}
+
+tabletext::Table AuthoringTable::unchangedRow(const AuthoringRow& row) const {
+    tabletext::Table out;
+    for (std::size_t c = 1; c < columns_.size(); ++c)
+        if (auto v = row.value(columns_[c])) out.set(columns_[c], *v);
+    return out;
+}
+
+tabletext::Table AuthoringTable::unchanged() const {
+    tabletext::Table out;
+    for (const AuthoringRow& r : rows_) out.set(r.id(), unchangedRow(r));
+    return out;
+}
+
+std::string groupColumn(const std::string& prefix, int n, const std::string& suffix) {
+    return prefix + std::to_string(n) + suffix;
+}
+
+namespace {
+
+bool inGroup(const std::string& column, const ColumnGroup& g) {
+    if (column.compare(0, g.prefix.size(), g.prefix) != 0) return false;
+    std::size_t i = g.prefix.size(), digits = 0;
+    while (i + digits < column.size() && std::isdigit(static_cast<unsigned char>(column[i + digits]))) ++digits;
+    if (digits == 0 || column[i] == '0') return false;
+    std::string rest = column.substr(i + digits);
+    for (const std::string& s : g.suffixes)
+        if (rest == s) return true;
+    return false;
+}
+
+}  // namespace
+
+void checkColumns(const AuthoringTable& table, const std::vector<std::string>& names,
+                  const std::vector<ColumnGroup>& groups) {
+    for (std::size_t c = 1; c < table.columns().size(); ++c) {
+        const std::string& col = table.columns()[c];
+        bool known = false;
+        for (const std::string& n : names) known = known || n == col;
+        for (const ColumnGroup& g : groups) known = known || inGroup(col, g);
+        if (!known) stop(table.file() + ": unknown column " + col);
+    }
+}
+
+std::vector<int> groupNumbers(const AuthoringRow& row, const std::string& prefix, const std::string& leadingSuffix) {
+    std::vector<int> out;
+    int n = 1;
+    while (row.has(groupColumn(prefix, n, leadingSuffix))) out.push_back(n++);
+    // Groups after a gap are not read; say so, since it is rarely what the designer meant.
+    for (const auto& [column, text] : row.cells()) {
+        if (!inGroup(column, ColumnGroup{prefix, {leadingSuffix}})) continue;
+        int m = std::stoi(column.substr(prefix.size()));
+        if (m > n)
+            std::cerr << "warning: " << row.where() << ": " << column << " comes after the gap at "
+                      << groupColumn(prefix, n, leadingSuffix) << " and is not read\n";
+    }
+    return out;
+}
+
+AuthoringRecord AuthoringRecord::load(const std::filesystem::path& data2, const std::string& record,
+                                      const std::vector<std::string>& tables) {
+    AuthoringRecord out;
+    for (const std::string& t : tables) {
+        std::filesystem::path file = data2 / record / (t + ".csv");
+        std::string shown = "data2/" + record + "/" + t + ".csv";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) stop(shown + ": the table file is missing (" + file.string() + ")");
+        std::ostringstream text;
+        text << in.rdbuf();
+        out.tables_.emplace(t, AuthoringTable(shown, text.str()));
+    }
+    return out;
+}
+
+AuthoringRecord AuthoringRecord::fromTexts(const std::string& record, const std::map<std::string, std::string>& csv) {
+    AuthoringRecord out;
+    for (const auto& [name, text] : csv) out.tables_.emplace(name, AuthoringTable("data2/" + record + "/" + name + ".csv", text));
+    return out;
+}
+
+const AuthoringTable& AuthoringRecord::table(const std::string& name) const {
+    auto it = tables_.find(name);
+    if (it == tables_.end()) stop("data2: the table " + name + " is missing");
+    return it->second;
+}
+
+}  // namespace convert
