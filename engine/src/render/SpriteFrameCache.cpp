@@ -28,6 +28,15 @@ std::string withExtension(const std::string& path, const std::string& extension)
     return path.substr(0, dot) + extension;
 }
 
+std::optional<SpriteSheet> readSheet(const std::string& plistPath) {
+    const auto xml = FileUtils::instance().getStringFromFile(plistPath);
+    if (!xml) {
+        logError("cannot read the sprite sheet " + plistPath);
+        return std::nullopt;
+    }
+    return parseSpriteSheet(*xml, plistPath);
+}
+
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
@@ -48,12 +57,7 @@ bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const { retur
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
     const std::string key = sheetKey(plistPath);
     if (sheets_.count(key)) return true;
-    const auto xml = FileUtils::instance().getStringFromFile(plistPath);
-    if (!xml) {
-        logError("cannot read the sprite sheet " + plistPath);
-        return false;
-    }
-    auto sheet = parseSpriteSheet(*xml, plistPath);
+    auto sheet = readSheet(plistPath);
     if (!sheet) return false;
     // The metadata names the texture beside the sheet; without one, the sheet's own name as a PNG.
     std::string texture = texturePath;
@@ -77,12 +81,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, Tex
     }
     const std::string key = sheetKey(plistPath);
     if (sheets_.count(key)) return true;
-    const auto xml = FileUtils::instance().getStringFromFile(plistPath);
-    if (!xml) {
-        logError("cannot read the sprite sheet " + plistPath);
-        return false;
-    }
-    auto sheet = parseSpriteSheet(*xml, plistPath);
+    auto sheet = readSheet(plistPath);
     if (!sheet) return false;
     addSheet(key, *sheet, texture);
     return true;

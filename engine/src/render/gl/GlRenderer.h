@@ -1,0 +1,94 @@
+#pragma once
+// The OpenGL ES 2.0 renderer. It collects the quads of a frame in draw order and issues one draw call per
+// run of quads that share texture, shader program and blend mode. It needs a current GL context for its
+// whole life; textures and programs are uploaded and compiled the first time they are drawn.
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/ShaderProgram.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Builds the default programs and buffers; false with `error` set when the context cannot.
+    bool init(std::string& error);
+    // The frame buffer's size in pixels.
+    void setDrawableSize(int width, int height);
+
+    void beginFrame(Size visibleSize) override;
+    void endFrame() override;
+    bool isDrawing() const override { return true; }
+    void drawSolidRect(const AffineTransform& world, Size size, Color4B color) override;
+    void drawQuads(const Texture& texture, const ShaderProgram* program, BlendFunc blend,
+                   std::span<const Quad> quads) override;
+    void beginClip(bool inverted, float alphaThreshold) override;
+    void applyClip() override;
+    void endClip() override;
+    void finish() override;
+    std::optional<Image> readFramePixels() override;
+    FrameStats getFrameStats() const override { return stats_; }
+
+private:
+    struct Program {
+        GLuint name = 0;
+        GLint mvp = -1;
+        GLint texture = -1;
+        GLint alphaThreshold = -1;
+        uint64_t mvpFrame = 0;  // the frame whose projection was last set
+    };
+    struct State {
+        GLuint texture = 0;
+        Program* program = nullptr;
+        BlendFunc blend;
+        float alphaThreshold = 1;
+        bool operator==(const State&) const = default;
+    };
+    struct Clip {
+        bool inverted = false;
+        float alphaThreshold = 1;
+    };
+
+    Program* build(const std::string& what, const std::string& vertex, const std::string& fragment);
+    Program* programFor(const ShaderProgram* program);
+    GLuint textureName(const Texture& texture);
+    void flush();
+    void applyState();
+    void setStencilTest();
+
+    static void releaseTexture(const Texture::DeviceObject& object);
+    static void releaseProgram(const ShaderProgram::DeviceObject& object);
+
+    uint64_t device_;
+    uint64_t frame_ = 0;
+    int drawableWidth_ = 1, drawableHeight_ = 1;
+    float mvp_[16] = {};
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::unordered_map<GLuint, Program> programs_;
+    Program* defaultProgram_ = nullptr;
+    Program* alphaTestProgram_ = nullptr;
+    TexturePtr white_;
+
+    std::vector<QuadVertex> vertices_;
+    State pending_;      // the state of the batched quads
+    State applied_;      // what the context is set to
+    bool stateKnown_ = false;
+    std::vector<Clip> clips_;
+    bool writingStencil_ = false;
+    size_t clipOverflow_ = 0;  // clips nested deeper than the stencil has bits, which clip nothing
+    std::vector<GLuint> deadTextures_, deadPrograms_;
+    FrameStats stats_;
+};
+
+}  // namespace engine
