@@ -1,0 +1,1 @@
+"""What the generator draws, one module per part of the game."""

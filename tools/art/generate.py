@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Regenerates the stand-in resources under res/: pictures, sprite sheets, bitmap fonts, particle files,
+skeletal animations and sounds. Runs the same way every time, so a second run writes the same bytes.
+
+    python3 tools/art/generate.py [part ...]     (parts: see PARTS; default all)
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from content import backgrounds, battle, fonts, items, particles, player, sounds, ui  # noqa: E402
+
+PARTS = {
+    "battle": battle.build,
+    "player": player.build,
+    "items": items.build,
+    "ui": ui.build,
+    "backgrounds": backgrounds.build,
+    "fonts": fonts.build,
+    "particles": particles.build,
+    "sounds": sounds.build,
+}
+
+
+def main(argv):
+    names = argv or list(PARTS)
+    for name in names:
+        print("art:", name, flush=True)
+        PARTS[name]()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
