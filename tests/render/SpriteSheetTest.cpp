@@ -1,0 +1,155 @@
+// Sprite sheets: frames of the property-list formats, where their texture comes from, and the frame cache's
+// one namespace and removals.
+#include "RenderTestSupport.h"
+
+#include "engine/Sprite.h"
+
+namespace render_test {
+namespace {
+
+struct ExpectedFrame {
+    const char* name;
+    Rect rect;
+    bool rotated;
+    Vec2 offset;
+    Size original;
+};
+
+class SpriteSheets : public RenderTest {
+protected:
+    // A 64x32 sheet in "sheets/", with a format 2 and a format 3 property list.
+    void writeSheets() {
+        writePicture("sheets/ui.png", filled(64, 32, {255, 255, 255, 255}));
+        writeFile("sheets/ui.plist",
+                  sheetStart() + frame2("plain.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}") +
+                      frame2("trimmed.png", "{{16,0},{10,12}}", "{2,-1}", false, "{20,20}") +
+                      frame2("turned.png", "{ { 32, 0 }, { 12, 20 } }", "{0,0}", true, "{12,20}") + sheetEnd(2, "ui.png"));
+        writeFile("sheets/ui3.plist", sheetStart() + R"(<key>f3.png</key><dict>
+              <key>aliases</key><array/><key>spriteOffset</key><string>{1,-2}</string>
+              <key>spriteSize</key><string>{10,8}</string><key>spriteSourceSize</key><string>{14,14}</string>
+              <key>textureRect</key><string>{{0,16},{10,8}}</string><key>textureRotated</key><true/></dict>
+              <key>f3flat.png</key><dict><key>spriteOffset</key><string>{0,0}</string>
+              <key>spriteSize</key><string>{5,5}</string><key>spriteSourceSize</key><string>{5,5}</string>
+              <key>textureRect</key><string>{{20,20},{5,5}}</string><key>textureRotated</key><false/></dict>
+              )" + sheetEnd(3, "ui.png"));
+    }
+};
+
+TEST_F(SpriteSheets, FramesOfFormats2And3KeepRectRotationOffsetAndSourceSize) {
+    writeSheets();
+    auto& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(path("sheets/ui.plist")));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(path("sheets/ui3.plist")));
+    const ExpectedFrame expected[] = {
+        {"plain.png", {0, 0, 16, 16}, false, {0, 0}, {16, 16}},
+        {"trimmed.png", {16, 0, 10, 12}, false, {2, -1}, {20, 20}},
+        {"turned.png", {32, 0, 12, 20}, true, {0, 0}, {12, 20}},
+        {"f3.png", {0, 16, 10, 8}, true, {1, -2}, {14, 14}},
+        {"f3flat.png", {20, 20, 5, 5}, false, {0, 0}, {5, 5}},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        auto frame = cache.getSpriteFrameByName(e.name);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->getRect(), e.rect);
+        EXPECT_EQ(frame->isRotated(), e.rotated);
+        EXPECT_EQ(frame->getOffset(), e.offset);
+        EXPECT_EQ(frame->getOriginalSize(), e.original);
+        // The sheet's texture: the metadata's file beside the sheet, known in size without a GL context.
+        ASSERT_TRUE(frame->getTexture());
+        EXPECT_EQ(frame->getTexture()->getContentSize(), Size(64, 32));
+        EXPECT_EQ(frame->getTexture()->getKey(), path("sheets/ui.png"));
+    }
+    EXPECT_EQ(cache.size(), 5u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SpriteSheets, AGivenTextureReplacesTheMetadataOne) {
+    writeSheets();
+    writePicture("other.png", filled(128, 64, {0, 0, 0, 255}));
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("sheets/ui.plist"), path("other.png")));
+    EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("plain.png")->getTexture()->getContentSize(),
+              Size(128, 64));
+}
+
+TEST_F(SpriteSheets, BadSheetsAreLoggedAndAddNothing) {
+    writePicture("sheets/ui.png", filled(64, 32, {255, 255, 255, 255}));
+    struct Case {
+        const char* what;
+        std::string text;
+        bool loads;
+        const char* logs;
+    } cases[] = {
+        {"broken entry", sheetStart() + frame2("good.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") +
+                             frame2("bad.png", "{{0,0},{4}}", "{0,0}", false, "{4,4}") + sheetEnd(2, "ui.png"),
+         true, "bad.png"},
+        {"not XML", "<plist><dict><key>frames", false, "sheet"},
+        {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>", false, "frames"},
+        {"unknown format", sheetStart() + sheetEnd(7, "ui.png"), false, "format 7"},
+        {"missing texture", sheetStart() + frame2("lost.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") +
+                                sheetEnd(2, "nowhere.png"),
+         false, "nowhere.png"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        const std::string plist = writeFile("sheets/case" + std::to_string(n++) + ".plist", c.text);
+        EXPECT_EQ(SpriteFrameCache::instance().addSpriteFramesWithFile(plist), c.loads);
+        EXPECT_TRUE(logged(c.logs));
+    }
+    EXPECT_TRUE(SpriteFrameCache::instance().hasSpriteFrame("good.png"));
+    EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("bad.png"));
+    EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("lost.png"));
+    EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("sheets/none.plist")));
+}
+
+TEST_F(SpriteSheets, FrameNamesAreOneNamespaceAndRemovalsForgetOnlyTheirOwn) {
+    writePicture("a.png", filled(8, 8, {255, 0, 0, 255}));
+    writePicture("b.png", filled(16, 16, {0, 0, 255, 255}));
+    const auto a = writeFile("a.plist", sheetStart() + frame2("shared.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                                            frame2("onlyA.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") + sheetEnd(2, "a.png"));
+    const auto b = writeFile("b.plist", sheetStart() + frame2("shared.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}") +
+                                            sheetEnd(2, "b.png"));
+    auto& cache = SpriteFrameCache::instance();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(a));
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(b));
+    EXPECT_EQ(cache.getSpriteFrameByName("shared.png")->getOriginalSize(), Size(16, 16));
+
+    // The first sheet no longer owns the shared name.
+    cache.removeSpriteFramesFromFile(a);
+    EXPECT_FALSE(cache.hasSpriteFrame("onlyA.png"));
+    ASSERT_TRUE(cache.hasSpriteFrame("shared.png"));
+    EXPECT_FALSE(cache.isSheetLoaded(a));
+    cache.removeSpriteFramesFromFile(b);
+    EXPECT_EQ(cache.getSpriteFrameByName("shared.png"), nullptr);
+    EXPECT_TRUE(errors.empty()) << "a missing frame is asked for without a log";
+
+    // Removed sheets can come back.
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(a));
+    EXPECT_TRUE(cache.hasSpriteFrame("onlyA.png"));
+}
+
+TEST_F(SpriteSheets, UnusedFramesAndTexturesGoWhileHeldOnesStay) {
+    writePicture("a.png", filled(8, 8, {255, 0, 0, 255}));
+    const auto a = writeFile("a.plist", sheetStart() + frame2("kept.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                                            frame2("dropped.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") +
+                                            sheetEnd(2, "a.png"));
+    auto& frames = SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(a));
+    auto sprite = Sprite::createWithSpriteFrameName("#kept.png");
+    frames.removeUnusedSpriteFrames();
+    EXPECT_TRUE(frames.hasSpriteFrame("kept.png"));
+    EXPECT_FALSE(frames.hasSpriteFrame("dropped.png"));
+
+    auto& textures = TextureCache::instance();
+    textures.removeUnusedTextures();
+    EXPECT_TRUE(textures.hasTexture(path("a.png"))) << "the kept frame holds the sheet's texture";
+    frames.removeSpriteFrames();
+    sprite.reset();
+    textures.removeUnusedTextures();
+    EXPECT_FALSE(textures.hasTexture(path("a.png")));
+}
+
+}  // namespace
+}  // namespace render_test

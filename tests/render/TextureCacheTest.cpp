@@ -1,0 +1,119 @@
+// Textures: sizes known without a GL context, synchronous and asynchronous loads, removal.
+#include "RenderTestSupport.h"
+
+#include "engine/Sprite.h"
+
+namespace render_test {
+namespace {
+
+using TextureLoads = RenderTest;
+
+TEST_F(TextureLoads, PngAndJpegSizesAreKnownHeadless) {
+    const std::string png = writePicture("odd.png", filled(37, 21, {1, 2, 3, 255}));
+    const std::string jpeg = std::string(STARWING_TEST_DATA) + "/tiny.jpg";
+    struct Case {
+        std::string file;
+        Size size;
+    } cases[] = {{png, {37, 21}}, {jpeg, {24, 16}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto texture = TextureCache::instance().addImage(c.file);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->getContentSize(), c.size);
+        EXPECT_EQ(TextureCache::instance().addImage(c.file), texture) << "loaded once";
+        EXPECT_EQ(Sprite::create(c.file)->getContentSize(), c.size);
+    }
+    EXPECT_EQ(TextureCache::instance().addImage(png)->getImage().pixel(36, 20), (Color4B{1, 2, 3, 255}));
+}
+
+TEST_F(TextureLoads, AMissingOrBrokenFileGivesNullAndALog) {
+    writeFile("broken.png", "this is no picture");
+    for (const char* name : {"missing.png", "broken.png"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        EXPECT_EQ(TextureCache::instance().addImage(path(name)), nullptr);
+        EXPECT_TRUE(logged(name));
+        auto sprite = Sprite::create(path(name));
+        ASSERT_TRUE(sprite) << "an empty sprite, not a crash";
+        EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+    }
+}
+
+TEST_F(TextureLoads, AsyncLoadsCompleteOnALaterFrameAndNeverHang) {
+    writePicture("good.png", filled(5, 7, {9, 9, 9, 255}));
+    writeFile("broken.png", "garbage");
+    struct Case {
+        const char* name;
+        bool loads;
+    } cases[] = {{"good.png", true}, {"missing.png", false}, {"broken.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        int calls = 0;
+        TexturePtr result;
+        TextureCache::instance().addImageAsync(path(c.name), [&](TexturePtr t) {
+            ++calls;
+            result = std::move(t);
+        });
+        TextureCache::instance().waitForAsyncLoads();
+        EXPECT_EQ(calls, 0) << "never inside the call that asked";
+        harness.stepFrames(1);
+        ASSERT_EQ(calls, 1);
+        EXPECT_EQ(static_cast<bool>(result), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(result->getContentSize(), Size(5, 7));
+            EXPECT_EQ(TextureCache::instance().getTextureForKey(path(c.name)), result);
+        } else {
+            EXPECT_TRUE(logged(c.name));
+        }
+        harness.stepFrames(3);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(TextureLoads, AsyncRequestsForOneFileShareOneTextureAndCachedOnesStillWaitAFrame) {
+    writePicture("good.png", filled(3, 3, {9, 9, 9, 255}));
+    std::vector<TexturePtr> results;
+    auto collect = [&](TexturePtr t) { results.push_back(std::move(t)); };
+    TextureCache::instance().addImageAsync(path("good.png"), collect);
+    TextureCache::instance().addImageAsync(path("good.png"), collect);
+    TextureCache::instance().waitForAsyncLoads();
+    harness.stepFrames(1);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0]);
+    EXPECT_EQ(results[0], results[1]);
+
+    TextureCache::instance().addImageAsync(path("good.png"), collect);
+    EXPECT_EQ(results.size(), 2u);
+    harness.stepFrames(1);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[2], results[0]);
+}
+
+TEST_F(TextureLoads, AResetCacheEndsItsPendingLoads) {
+    writePicture("good.png", filled(3, 3, {9, 9, 9, 255}));
+    int calls = 0;
+    for (int i = 0; i < 20; ++i) {
+        writePicture("p" + std::to_string(i) + ".png", filled(3, 3, {9, 9, 9, 255}));
+        TextureCache::instance().addImageAsync(path("p" + std::to_string(i) + ".png"), [&](TexturePtr) { ++calls; });
+    }
+    TextureCache::resetInstance();
+    harness.stepFrames(2);
+    EXPECT_EQ(calls, 20) << "every callback is answered, loaded or not";
+}
+
+TEST_F(TextureLoads, RemovingATextureKeepsItForThoseWhoHoldIt) {
+    const std::string file = writePicture("a.png", filled(4, 4, {9, 9, 9, 255}));
+    auto sprite = Sprite::create(file);
+    const Texture* first = sprite->getTexture().get();
+    TextureCache::instance().removeTextureForKey(file);
+    EXPECT_FALSE(TextureCache::instance().hasTexture(file));
+    EXPECT_EQ(sprite->getTexture().get(), first);
+    EXPECT_NE(TextureCache::instance().addImage(file).get(), first) << "loaded afresh";
+
+    TextureCache::instance().removeTexture(TextureCache::instance().getTextureForKey(file).get());
+    EXPECT_EQ(TextureCache::instance().size(), 0u);
+}
+
+}  // namespace
+}  // namespace render_test
