@@ -63,7 +63,7 @@ tabletext::Table drops(const AuthoringRecord& rec, const AuthoringRow& enemy) {
     for (int n : groupNumbers(*leave, "reward", "ID")) {
         tabletext::Table drop;
         drop.set("rewardID", leave->number(groupColumn("reward", n, "ID")));
-        leave->copyNumber(drop, groupColumn("reward", n, "Probability"));
+        drop.set("rewardProbability", leave->number(groupColumn("reward", n, "Probability")));
         out.set(k++, std::move(drop));
     }
     return out;

@@ -6,8 +6,8 @@ const std::vector<std::string> kPropTables = {"playerEquip", "prop", "upgrade", 
                                               "reward",      "shop", "lottery", "lottery2"};
 const std::vector<std::string> kTaskTables = {"task1", "task2", "task3", "task4", "task5"};
 
+// Columns other than quality and probability stay behind.
 tabletext::Table regroupLottery(const AuthoringTable& lottery) {
-    checkColumns(lottery, {"quality", "probability"}, {});
     tabletext::Table out;
     for (const AuthoringRow& r : lottery.rows()) {
         std::int64_t quality = r.id("quality");

@@ -1,14 +1,4 @@
-// makeDataLevel: writes the level tables module dataLevel from data2/level.
-#include "convert/LevelTables.h"
-#include "convert/RunConverter.h"
+// makeDataLevel: writes the table module dataLevel from the designers' tables (see convert/Converters.cpp).
+#include "convert/Converters.h"
 
-int main(int argc, char** argv) {
-    convert::Converter c{"makeDataLevel", "dataLevel", "level", convert::kLevelTables, convert::buildLevelTables,
-                         {{"getLevel", "LevelRow", "detail::loaded().level"},
-                          {"getLevelInfo", "LevelInfoRow", "detail::loaded().levelInfo"},
-                          {"getLevelLeave", "LevelLeaveRow", "detail::loaded().levelLeave"},
-                          {"getLeaveChild", "LeaveChildRow", "detail::loaded().leaveChild"},
-                          {"getSpecialWave", "SpecialWaveRow", "detail::loaded().specialWave"}},
-                         false, ""};
-    return convert::runConverter(c, argc, argv);
-}
+int main(int argc, char** argv) { return convert::runConverter(convert::converterNamed("makeDataLevel"), argc, argv); }

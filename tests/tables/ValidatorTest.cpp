@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/tables/validateTables.h"
+
+namespace {
+
+// Copies of the shipped tables that a test may break.
+struct Fixture {
+    dataProp::detail::Tables prop = dataProp::detail::loaded();
+    dataPlayer::detail::Tables player = dataPlayer::detail::loaded();
+    dataLevel::detail::Tables level = dataLevel::detail::loaded();
+    dataEnemy::detail::Tables enemy = dataEnemy::detail::loaded();
+    dataEnemy::ScreenTables screen = dataEnemy::screenTables({640, 960});
+    dataBoss::detail::Tables boss = dataBoss::detail::loaded();
+
+    std::vector<std::string> problems() { return tables::validateTables({prop, player, level, enemy, screen, boss}); }
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+}  // namespace
+
+TEST(Validator, PassesTheShippedTables) {
+    Fixture f;
+    EXPECT_EQ(joined(f.problems()), "");
+}
+
+TEST(Validator, FindsEachBrokenInvariant) {
+    struct Case {
+        const char* defect;
+        std::function<void(Fixture&)> breakIt;
+        const char* says;
+    } cases[] = {
+        {"unknown enemy", [](Fixture& f) { f.level.level[1].waves[0].entries[0].enemyID = 10002; }, "enemy 10002 has no record"},
+        {"spawn point 25", [](Fixture& f) { f.level.level[2].waves[1].entries[0].positionID = 25; }, "outside 1..24"},
+        {"second stage in a wave", [](Fixture& f) { f.level.level[1].waves[5].entries[0].enemyID = 110002; }, "cannot start a boss"},
+        {"boss level without its boss",
+         [](Fixture& f) { std::swap(f.level.level[1].waves[5], f.level.level[1].waves[4]); }, "does not open with the boss"},
+        {"bossTexture on a plain level", [](Fixture& f) { f.level.levelInfo[2].bossTexture = "x101"; }, "table level, row 2: the last wave"},
+        {"boss in a special wave", [](Fixture& f) { f.level.specialWave[1].wave[0].entries[0].enemyID = 500002; }, "special wave"},
+        {"missing part record", [](Fixture& f) { f.enemy.enemy.erase(521803); }, "enemy 521803 has no record"},
+        {"missing shower", [](Fixture& f) { f.boss.rewardData.erase(500002); }, "no star-diamond shower"},
+        {"drop plan beyond a quarter", [](Fixture& f) { f.level.leaveChild[60].min = 3; }, "pickup kind 1 cannot always be drawn"},
+        {"batch of 0", [](Fixture& f) { f.level.leaveChild[5].min = 0; }, "1 <= min <= max"},
+        {"levelLeave naming no row", [](Fixture& f) { f.level.levelLeave[3].prop_2 = 451; }, "prop_2 names no leaveChild row"},
+        {"story with a digit", [](Fixture& f) { f.level.levelInfo[1].information += "1"; }, "3-byte characters"},
+        {"unknown drop", [](Fixture& f) { f.level.levelInfo[4].prop[0].propID = 67; }, "names no goods"},
+        {"set without bullets", [](Fixture& f) { f.player.body[1].set(2).bulletQuantity = 0; }, "above 0"},
+        {"set count off", [](Fixture& f) { f.player.weapons[1].set(1).bulletQuantity = 3; }, "its guns' sum"},
+        {"fan without interval", [](Fixture& f) { f.player.wingman[1].set(1).guns[0].bulletQueue.interval = 0; }, "interval above 0"},
+        {"hold without bursts", [](Fixture& f) { f.enemy.enemy[10001].weapon.guns[0].shootWait = 1; f.enemy.enemy[10001].weapon.guns[0].shootQuantity.reset(); }, "shootWait"},
+        {"clock not at its start", [](Fixture& f) { f.enemy.enemy[13203].weapon.guns[0].time = 0; }, "start at shootFrequence"},
+        {"region 19", [](Fixture& f) { f.enemy.enemy[10001].regionID = 19; }, "region 19 does not exist"},
+        {"short jet name", [](Fixture& f) { f.enemy.enemy[13203].texture.jets[0].texture = "jet"; }, "6 characters"},
+        {"item quality off its place", [](Fixture& f) { f.prop.playerEquip[5].quality = 2; }, "place in its block"},
+        {"hit skill on a body", [](Fixture& f) { f.prop.playerEquip[4].skillId = 19; }, "only armor"},
+        {"lottery of the wrong quality", [](Fixture& f) { f.prop.lottery[5][0].id = 1; }, "no equipment of that quality"},
+        {"shop goods missing", [](Fixture& f) { f.prop.shop[1].goodsID = 102; }, "goods 102 do not exist"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.breakIt(f);
+        std::string found = joined(f.problems());
+        EXPECT_NE(found.find(c.says), std::string::npos) << c.defect << ":\n" << found;
+    }
+}
+
+TEST(Validator, KnowsWhenADropPlanCanAlwaysBeDrawn) {
+    struct Case {
+        int total, num, min, max;
+        bool feasible;
+    } cases[] = {
+        {15, 59, 5, 12, true},   // level 1's star-diamonds: 12 entries over quarters of 3, 4, 4, 4
+        {14, 64, 5, 12, true},   // level 2's: 13 entries over 3, 4, 3, 4
+        {14, 79, 5, 12, false},  // 16 entries need 4 in every quarter
+        {2, 0, 0, 0, true},      // two empty entries
+        {1, 1, 1, 1, false},     // a plan always has two entries
+        {3, 4, 1, 1, false},     // fewer than 4 entries cannot be quartered
+        {4, 4, 1, 1, true},
+        {15, 5, 0, 3, false},    // a batch of 0 never ends the plan
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tables::dropPlanFeasible(c.total, {c.num, c.min, c.max}), c.feasible)
+            << c.total << " entries, num " << c.num << ", min " << c.min;
+}
