@@ -83,9 +83,11 @@ void Sequence::stop() {
 
 double Sequence::advance(double dt) {
     while (!done_ && current_ < actions_.size()) {
-        // The target may have been cleaned up by an action of ours (a callback that removes it).
-        if (isRemoved()) return 0;
         FiniteTimeAction& a = *actions_[current_];
+        // Once an action of ours has cleaned up the target (RemoveSelf, a callback that removes it), the steps
+        // without duration that follow at once still run in this frame, so a call after a removal is made;
+        // nothing that takes time starts.
+        if (isRemoved() && a.getDuration() > 0) return 0;
         if (!currentStarted_) {
             a.startWithTarget(target_);
             currentStarted_ = true;
@@ -137,8 +139,8 @@ double Spawn::advance(double dt) {
     double leftover = dt;
     bool all = true;
     for (auto& a : actions_) {
-        if (isRemoved()) return 0;
         if (a->isDone()) continue;
+        if (isRemoved() && a->getDuration() > 0) return 0;
         leftover = std::min(leftover, a->advance(dt));
         if (a->isDone())
             a->stop();
