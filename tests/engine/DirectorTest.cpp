@@ -21,8 +21,8 @@ ScenePtr loggingScene(const std::string& name, std::vector<std::string>& log) {
 }  // namespace
 
 TEST(Director, FadeSwitchesScenesHalfwayAndBlocksInputThroughout) {
+    std::vector<std::string> log;  // outlives the harness, whose teardown still logs the last exit
     test::Harness h;
-    std::vector<std::string> log;
     h.runScene(loggingScene("splash", log));
     int taps = 0;
     auto count = [&](Scene* s) {
@@ -50,8 +50,8 @@ TEST(Director, FadeSwitchesScenesHalfwayAndBlocksInputThroughout) {
 }
 
 TEST(Director, TheFirstSceneChangeWinsWhileOneIsPending) {
+    std::vector<std::string> log;  // outlives the harness, whose teardown still logs the last exit
     test::Harness h;
-    std::vector<std::string> log;
     h.runScene(loggingScene("a", log));
     EXPECT_TRUE(h.director().replaceScene(loggingScene("b", log), 0.5));
     EXPECT_FALSE(h.director().replaceScene(loggingScene("c", log), 0.5));
@@ -62,8 +62,8 @@ TEST(Director, TheFirstSceneChangeWinsWhileOneIsPending) {
 }
 
 TEST(Director, OutgoingSceneStopsItsTimersAtTheSwitch) {
+    std::vector<std::string> log;  // outlives the harness, whose teardown still logs the last exit
     test::Harness h;
-    std::vector<std::string> log;
     auto a = loggingScene("a", log);
     h.runScene(a);
     int ticks = 0;
