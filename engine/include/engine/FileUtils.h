@@ -1,0 +1,76 @@
+#pragma once
+// Finding resources and reading and writing files. Resources are looked up through an ordered list of search
+// paths; saves go to the writable directory and are written atomically, so a crash or a full disk in the
+// middle of a save never costs the player the previous save.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    // The process-wide instance the engine and the game use; resetInstance() restores every default.
+    static FileUtils& instance();
+    static void resetInstance();
+
+    FileUtils();
+
+    // Directory that relative search paths (and names found under no search path) are taken from.
+    // Empty means the current directory.
+    void setResourceRoot(std::string root);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+
+    // A relative name is looked up under each search path in order, then under the resource root as given.
+    // A relative search path is itself taken under the resource root.
+    void addSearchPath(std::string path, bool front = false);
+    void setSearchPaths(std::vector<std::string> paths);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The path under which `name` exists as a file; empty when it exists nowhere (logged unless notices
+    // are off). An absolute name is only checked as it stands.
+    std::string fullPathForFilename(std::string_view name) const;
+    bool isFileExist(std::string_view name) const;  // never logs
+
+    // Whether a missing file is logged; off for files that are expected to be missing, such as a first save.
+    void setPopupNotify(bool notify) { popupNotify_ = notify; }
+    bool isPopupNotify() const { return popupNotify_; }
+
+    // The whole file, bytes as they are; nullopt when it is missing or cannot be read (logged).
+    std::optional<std::string> getStringFromFile(std::string_view name) const;
+
+    // Directory for saves, ending with '/', created when missing. Default: $XDG_DATA_HOME/<app>/, or
+    // ~/.local/share/<app>/ without it. The desktop build sets SDL's preference path here.
+    std::string getWritablePath() const;
+    void setWritablePath(std::string path);
+    void setAppName(std::string name) { appName_ = std::move(name); }
+    const std::string& getAppName() const { return appName_; }
+
+    // The paths below are taken as given (typically under getWritablePath()), not through the search paths.
+
+    // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`. On failure the
+    // previous file is left as it was, the temporary file is removed, and the failure is logged.
+    bool writeStringToFile(std::string_view contents, const std::string& path) const;
+    // False if nothing was removed; a failure (not a missing file) is logged.
+    bool removeFile(const std::string& path) const;
+    // Replaces `to` if it is a file; a failure is logged.
+    bool renameFile(const std::string& from, const std::string& to) const;
+    // Creates the directory with its parents; true if it exists afterwards.
+    bool createDirectory(const std::string& path) const;
+    // Moves a file that could not be decoded out of the way as "<path>.bad-<YYYYMMDD-HHMMSS>" (local time of
+    // engine::Clock, with a counter if that name is taken), so a fresh one can be written without losing it.
+    // Returns the new path, or nullopt (logged) when the rename failed.
+    std::optional<std::string> moveAside(const std::string& path) const;
+
+private:
+    std::string resolve(std::string_view name) const;
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+    std::string appName_ = "game";
+    bool popupNotify_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The game's small persistent settings and balances: bool and 64-bit int values by key, kept in memory and
+// written on an explicit flush, atomically, as JSON in the writable directory.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class FileUtils;
+
+class KeyValueStore {
+public:
+    static constexpr const char* kDefaultFileName = "UserDefault.json";
+
+    // The process-wide store, on FileUtils::instance()'s writable directory.
+    static KeyValueStore& instance();
+
+    explicit KeyValueStore(FileUtils& files, std::string fileName = kDefaultFileName);
+
+    // Values set are visible at once; they reach the disk only with flush(). A key of another type reads
+    // as the default (a bool as 0/1 for getInt, an int as non-zero for getBool).
+    bool getBool(std::string_view key, bool defaultValue = false);
+    void setBool(std::string_view key, bool value);
+    std::int64_t getInt(std::string_view key, std::int64_t defaultValue = 0);
+    void setInt(std::string_view key, std::int64_t value);
+
+    // Writes the values if any changed since the last flush; false (logged) when the write failed, in which
+    // case the previous file stays and the values stay pending for the next flush.
+    bool flush();
+
+    // Forgets every value in memory, unflushed ones too; the next use reads the file again, from the
+    // writable directory as it is then.
+    void reset();
+
+    std::string filePath() const;
+
+private:
+    void load();
+    void set(std::string_view key, nlohmann::json value);
+
+    FileUtils& files_;
+    std::string fileName_;
+    std::string path_;  // where the values were loaded from, and where flush() writes them
+    nlohmann::json values_ = nlohmann::json::object();
+    bool loaded_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace engine
