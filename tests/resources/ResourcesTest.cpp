@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config.h"
-#include "engine/BitmapFont.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -130,13 +131,40 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
+// What a bitmap font (AngelCode text format) declares: its glyphs and its page pictures.
+struct FontFile {
+    std::set<char32_t> glyphs;
+    std::vector<std::string> pages;
+};
+
+std::string valueOf(const std::string& line, const std::string& key) {
+    const size_t at = line.find(" " + key + "=");
+    if (at == std::string::npos) return {};
+    size_t from = at + key.size() + 2, to = from;
+    if (line[from] == '"') {
+        to = line.find('"', ++from);
+    } else {
+        to = line.find(' ', from);
+    }
+    return line.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+FontFile readFont(const std::string& text) {
+    FontFile font;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("char ", 0) == 0) font.glyphs.insert(static_cast<char32_t>(std::stoul(valueOf(line, "id"))));
+        if (line.rfind("page ", 0) == 0) font.pages.push_back(valueOf(line, "file"));
+    }
+    return font;
+}
+
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::resetInstance();
         engine::SpriteFrameCache::resetInstance();
         engine::TextureCache::resetInstance();
-        engine::BitmapFont::clearCache();
         auto& files = engine::FileUtils::instance();
         files.addSearchPath("src/");
         files.addSearchPath("res/");
@@ -144,7 +172,6 @@ protected:
     void TearDown() override {
         engine::SpriteFrameCache::resetInstance();
         engine::TextureCache::resetInstance();
-        engine::BitmapFont::clearCache();
         engine::FileUtils::resetInstance();
     }
 };
@@ -196,13 +223,16 @@ TEST_F(ResourcesTest, FontsCarryTheCharactersOfTheirTexts) {
         {"res/cui/newui/font1.fnt", {"0123456789"}},
     };
     for (const Case& c : cases) {
-        const engine::BitmapFontPtr font = engine::BitmapFont::load(c.font);
-        ASSERT_TRUE(font) << "cannot load " << c.font;
-        EXPECT_TRUE(font->getPageTexture(0)) << c.font << ": no page picture";
+        const auto text = engine::FileUtils::instance().getStringFromFile(c.font);
+        ASSERT_TRUE(text) << "cannot read " << c.font;
+        const FontFile font = readFont(*text);
+        ASSERT_EQ(font.pages.size(), 1u) << c.font;
+        const std::string folder = std::string(c.font).substr(0, std::string(c.font).rfind('/') + 1);
+        EXPECT_TRUE(engine::TextureCache::instance().addImage(folder + font.pages[0])) << c.font << ": no page picture";
         for (const char* text : c.texts) {
             for (char32_t ch : decodeUtf8(text)) {
-                EXPECT_TRUE(font->hasGlyph(ch)) << c.font << " lacks U+" << std::hex << static_cast<unsigned>(ch)
-                                                << " of \"" << text << "\"";
+                EXPECT_TRUE(font.glyphs.count(ch)) << c.font << " lacks U+" << std::hex << static_cast<unsigned>(ch)
+                                                   << " of \"" << text << "\"";
             }
         }
     }

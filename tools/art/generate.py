@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from content import backgrounds, battle, fonts, items, particles, player, sounds, ui  # noqa: E402
+from content import armatures, backgrounds, battle, fonts, items, particles, player, sounds, ui  # noqa: E402
 
 PARTS = {
     "battle": battle.build,
@@ -20,6 +20,7 @@ PARTS = {
     "fonts": fonts.build,
     "particles": particles.build,
     "sounds": sounds.build,
+    "armatures": armatures.build,
 }
 
 
