@@ -127,7 +127,7 @@ def hub_pictures():
     save_jpg(bg, "res/bg/bgUI.jpg")
 
     splash = space(TILE_W, TILE_H, (4, 10, 30), c.BLUE, seed=8, stars=300).convert("RGBA")
-    title = c.text_picture("星际战机", 96, c.GOLD, stroke=6, stroke_color=c.darker(c.BLUE, 0.3), halo=8)
+    title = c.text_picture("星翼", 96, c.GOLD, stroke=6, stroke_color=c.darker(c.BLUE, 0.3), halo=8)
     splash.alpha_composite(title, ((TILE_W - title.width) // 2, 160))
     hero = c.glow(c.plane(300, 300, c.BLUE, "fighter"), 10)
     splash.alpha_composite(hero, ((TILE_W - hero.width) // 2, 420))

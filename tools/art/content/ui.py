@@ -214,7 +214,7 @@ def main_sheet():
         "dangqiantishi.png": c.glow(c.smooth(40, 52, lambda d, s: d.polygon(
             [(6 * s, 0), (34 * s, 0), (34 * s, 26 * s), (40 * s, 26 * s), (20 * s, 52 * s), (0, 26 * s), (6 * s, 26 * s)],
             fill=c.rgba(c.GOLD), outline=c.rgba(c.ORANGE), width=2 * s)), 2),
-        "menu_title.png": c.text_picture("星际战机", 72, c.GOLD, stroke=5, stroke_color=c.darker(c.BLUE, 0.3), halo=5),
+        "menu_title.png": c.text_picture("星翼", 72, c.GOLD, stroke=5, stroke_color=c.darker(c.BLUE, 0.3), halo=5),
         "menu_btn_map.png": c.button(260, 96, c.ORANGE, c.GOLD, caption="开始战斗", caption_size=40),
         "menu_btn_hangar.png": c.button(150, 130, c.BLUE, c.CYAN, caption="机库", caption_size=36),
         "menu_btn_lottery.png": c.button(150, 130, (150, 60, 200), c.LEMON, caption="探索", caption_size=36),
@@ -446,7 +446,7 @@ def wormhole(size, i):
 
 
 def showcase_titles():
-    names = ["雷霆战机", "烈焰战机", "幻影战机"]
+    names = ["苍隼号", "赤焰号", "紫晶号"]
     cols = [c.BLUE, (220, 70, 60), (150, 60, 200)]
     write_sheet({"xxxxzhanji%d.png" % (i + 1): c.text_picture(n, 56, c.WHITE, stroke=4, stroke_color=cols[i], halo=3)
                  for i, n in enumerate(names)}, "res/player/showzhanji.plist")
