@@ -1,0 +1,74 @@
+#include <memory>
+
+#include "anim/ArmatureData.h"
+#include "engine/Armature.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<ArmatureDataCache>& slot() {
+    static std::unique_ptr<ArmatureDataCache> cache;
+    return cache;
+}
+
+// "res/animation/loading" and "res/animation/loading.json" are one file.
+std::string withoutJson(const std::string& path) {
+    constexpr std::string_view ext = ".json";
+    if (path.size() > ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
+        return path.substr(0, path.size() - ext.size());
+    return path;
+}
+
+}  // namespace
+
+ArmatureDataCache& ArmatureDataCache::instance() {
+    if (!slot()) slot() = std::make_unique<ArmatureDataCache>();
+    return *slot();
+}
+
+void ArmatureDataCache::resetInstance() { slot().reset(); }
+
+ArmatureDataCache::ArmatureDataCache() = default;
+ArmatureDataCache::~ArmatureDataCache() = default;
+
+bool ArmatureDataCache::addFile(const std::string& path) {
+    const std::string key = withoutJson(path);
+    if (files_.count(key)) return true;
+    const std::string file = key + ".json";
+    auto text = FileUtils::instance().getStringFromFile(file);
+    if (!text) {
+        logError("armature file " + file + " cannot be read");
+        return false;
+    }
+    auto parsed = armature::parseArmatureFile(*text, file);
+    if (!parsed) return false;
+    Loaded loaded;
+    for (const std::string& sheet : parsed->sheets)
+        if (SpriteFrameCache::instance().addSpriteFramesWithFile(sheet)) loaded.sheets.push_back(sheet);
+    for (auto& a : parsed->armatures) {
+        // The name is taken before the data is moved away.
+        const std::string name = a.name;
+        loaded.armatures.push_back(name);
+        armatures_[name] = std::make_shared<const armature::ArmatureData>(std::move(a));
+    }
+    files_[key] = std::move(loaded);
+    return true;
+}
+
+void ArmatureDataCache::removeFile(const std::string& path) {
+    auto it = files_.find(withoutJson(path));
+    if (it == files_.end()) return;
+    for (const std::string& name : it->second.armatures) armatures_.erase(name);
+    for (const std::string& sheet : it->second.sheets) SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet);
+    files_.erase(it);
+}
+
+std::shared_ptr<const armature::ArmatureData> ArmatureDataCache::getArmatureData(const std::string& name) const {
+    auto it = armatures_.find(name);
+    return it == armatures_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine
