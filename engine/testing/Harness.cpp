@@ -1,5 +1,9 @@
 #include "engine/testing/Harness.h"
 
+#include "engine/FileUtils.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Random.h"
+
 #include <cmath>
 #include <functional>
 #include <random>
@@ -31,15 +35,27 @@ void collect(Node* root, std::string_view name, std::vector<Node*>& out) {
 
 int slot(int touchId) { return ((touchId % 8) + 8) % 8; }
 
+void resetServices() {
+    FileUtils::resetInstance();
+    KeyValueStore::instance().reset();
+    Clock::clearOverride();
+    clearPlatformOverride();
+    globalRandom().seed(0);
+}
+
 }  // namespace
 
 Harness::Harness(Size frameSize) : tempDir_(makeTempDir()) {
     Director::resetInstance();
+    resetServices();
+    FileUtils::instance().setWritablePath(tempDir_.string());
+    KeyValueStore::instance().reset();
     Director::instance().setFrameSize(frameSize);
 }
 
 Harness::~Harness() {
     Director::resetInstance();
+    resetServices();
     std::error_code ec;
     std::filesystem::remove_all(tempDir_, ec);
 }
@@ -53,6 +69,8 @@ void Harness::runScene(ScenePtr scene) {
     d.replaceScene(std::move(scene));
     d.mainLoopStep();
 }
+
+void Harness::setSeed(uint64_t seed) { globalRandom().seed(seed); }
 
 void Harness::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Director::instance().mainLoopStep();

@@ -1,6 +1,7 @@
 #pragma once
 // Scratch directories and a log recorder for the platform tests.
 #include "engine/Log.h"
+#include "engine/testing/LogRecorder.h"
 #include "engine/Uuid.h"
 
 #include <filesystem>
@@ -41,32 +42,6 @@ inline std::string readRaw(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Records what is logged while it lives.
-class LogRecorder {
-public:
-    LogRecorder()
-        : previous_(engine::setLogSink([this](engine::LogLevel level, std::string_view m) {
-              lines_.emplace_back(level, std::string(m));
-          })) {}
-    ~LogRecorder() { engine::setLogSink(std::move(previous_)); }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-
-    int errors() const {
-        int n = 0;
-        for (const auto& line : lines_) n += line.first == engine::LogLevel::Error;
-        return n;
-    }
-    bool saw(std::string_view text) const {
-        for (const auto& line : lines_)
-            if (line.second.find(text) != std::string::npos) return true;
-        return false;
-    }
-    bool empty() const { return lines_.empty(); }
-
-private:
-    std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-    engine::LogSink previous_;
-};
+using LogRecorder = engine::test::LogRecorder;
 
 }  // namespace platform_test

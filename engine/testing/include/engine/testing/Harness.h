@@ -1,11 +1,15 @@
 #pragma once
 // Drives the engine headless for tests: a fresh director per harness, frames stepped by hand, touches and
-// the back key sent at design-pixel points, nodes found by tag or name.
+// the back key sent at design-pixel points, nodes found by tag or name. Each harness starts from a clean
+// slate: its own writable directory (removed with it), an empty key-value store, the real clock and
+// platform, and the process-wide random generator seeded with 0.
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Platform.h"
 
 namespace engine::test {
 
@@ -44,7 +48,14 @@ public:
     }
     std::vector<Node*> findAllByName(std::string_view name, Node* root = nullptr) const;
 
-    // A directory made for this harness and removed with it.
+    // Fixes the local clock (until the harness ends or clearClock()).
+    void setClock(const LocalDateTime& now) { Clock::setFixed(now); }
+    void advanceClock(std::int64_t seconds) { Clock::advance(seconds); }
+    void clearClock() { Clock::clearOverride(); }
+    void setPlatform(Platform p) { setPlatformOverride(p); }
+    void setSeed(uint64_t seed);
+
+    // The writable directory: made for this harness and removed with it.
     const std::filesystem::path& tempDir() const { return tempDir_; }
 
 private:
