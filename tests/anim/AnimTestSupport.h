@@ -10,7 +10,6 @@
 
 #include "engine/AnimationCache.h"
 #include "engine/Armature.h"
-#include "engine/Audio.h"
 #include "engine/BitmapFont.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
