@@ -62,8 +62,9 @@ std::string AuthoringRow::text(std::string_view column) const {
 std::optional<tabletext::Value> AuthoringRow::value(std::string_view column) const {
     const std::string* c = cell(column);
     if (!c) return std::nullopt;
-    if (auto n = tabletext::parseNumber(*c)) return tabletext::Value(*n);
-    return tabletext::Value(*c);
+    // Built in place: moving a finished value out trips a false uninitialised warning in GCC 12.
+    if (auto n = tabletext::parseNumber(*c)) return std::optional<tabletext::Value>(std::in_place, *n);
+    return std::optional<tabletext::Value>(std::in_place, *c);
 }
 
 void AuthoringRow::copyNumber(tabletext::Table& to, std::string_view column) const {
