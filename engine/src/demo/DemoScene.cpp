@@ -1,6 +1,51 @@
 #include "engine/Demo.h"
 
+#include "engine/Animate.h"
+#include "engine/Armature.h"
+#include "engine/BitmapLabel.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteFrameCache.h"
+
 namespace engine {
+namespace {
+
+// Text in both kinds of font, a frame animation, a skeleton and a fountain of sparks, in the lower half.
+void addAnimationDemo(Scene& scene, Size size) {
+    auto title = Label::create("引擎演示：中文标签", 34);
+    title->setColor({252, 203, 0});
+    title->setPosition(size.width / 2, size.height - 60);
+    scene.addChild(title);
+    auto wrapped = Label::create("标签可以自动换行，也可以按空格断开 like this one.", 24);
+    wrapped->setMaxLineWidth(300);
+    wrapped->setHorizontalAlignment(TextHAlignment::Center);
+    wrapped->setPosition(size.width / 2, size.height - 140);
+    scene.addChild(wrapped);
+    auto bitmap = BitmapLabel::create("位图字体 0123456789", "res/engine-demo/r2_demo_font.fnt");
+    bitmap->setPosition(size.width / 2, 420);
+    scene.addChild(bitmap);
+
+    SpriteFrameCache::instance().addSpriteFramesWithFile("res/engine-demo/r2_pulse.plist");
+    std::vector<std::string> names;
+    for (int i = 1; i <= 8; ++i) names.push_back("r2_pulse_" + std::to_string(i) + ".png");
+    auto pulse = Sprite::createWithSpriteFrameName(names.front());
+    pulse->setPosition(110, 250);
+    pulse->runAction(RepeatForever::create(Animate::create(Animation::createWithFrameNames(names, 0.08))));
+    scene.addChild(pulse);
+
+    ArmatureDataCache::instance().addFile("res/engine-demo/r2_walker");
+    auto walker = Armature::create("r2_walker");
+    walker->setPosition(size.width / 2, 200);
+    walker->getAnimation().play("wave");
+    scene.addChild(walker);
+
+    if (auto sparks = ParticleSystem::create("res/engine-demo/r2_spark.plist")) {
+        sparks->setPosition(size.width - 110, 160);
+        scene.addChild(sparks);
+    }
+}
+
+}  // namespace
 
 ScenePtr makeDemoScene() {
     auto scene = Scene::create();
@@ -12,6 +57,7 @@ ScenePtr makeDemoScene() {
     scene->addChild(box);
     Node* spinner = box.get();
     box->scheduleUpdate([spinner](double dt) { spinner->setRotation(spinner->getRotation() + 90 * dt); });
+    addAnimationDemo(*scene, size);
     return scene;
 }
 
