@@ -34,8 +34,8 @@ struct DepotItemRecord {
 struct LevelRecord {
     int star = 0;                // 0 until the first win, then the best stars
     int time = 0;                // wins today
-    std::optional<int> total;    // wins ever; absent until the first win
-    std::optional<bool> state;   // set once the first three-star win has paid
+    std::optional<int> total{};  // wins ever; absent until the first win
+    std::optional<bool> state{}; // set once the first three-star win has paid
     bool operator==(const LevelRecord&) const = default;
 };
 

@@ -243,7 +243,8 @@ void readMap(Reader& in, const Json& depot, const char* key, std::map<std::strin
             in.problem(at, "uuid listed twice; the later record dropped");
             return;
         }
-        out.emplace(record.uuid, std::make_shared<Record>(std::move(record)));
+        const std::string uuid = record.uuid;
+        out.emplace(uuid, std::make_shared<Record>(std::move(record)));
     };
     if (it->is_object()) {
         for (const auto& [mapKey, value] : it->items()) keep(mapKey, value);

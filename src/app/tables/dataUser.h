@@ -104,11 +104,11 @@ void setLevelsState(int id, bool value);
 // Each field present sets the task field of the same name (task51_n: task51.num, _i1: isFinish1,
 // _i3: isFinish3); absent fields leave theirs alone.
 struct TaskChanges {
-    std::optional<int> task1, task2, task3;
-    std::optional<int> task41, task42, task43, task44, task45;
-    std::optional<int> task51_n, task52_n, task53_n;
-    std::optional<bool> task51_i1, task52_i1, task53_i1;
-    std::optional<bool> task51_i3, task52_i3, task53_i3;
+    std::optional<int> task1{}, task2{}, task3{};
+    std::optional<int> task41{}, task42{}, task43{}, task44{}, task45{};
+    std::optional<int> task51_n{}, task52_n{}, task53_n{};
+    std::optional<bool> task51_i1{}, task52_i1{}, task53_i1{};
+    std::optional<bool> task51_i3{}, task52_i3{}, task53_i3{};
 };
 
 Ref<const TaskProgress> getTask();

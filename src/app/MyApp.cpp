@@ -1,0 +1,61 @@
+#include "app/MyApp.h"
+
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
+#include "app/scenes/SplashScene.h"
+#include "app/tables/dataBoss.h"
+#include "app/tables/dataEnemy.h"
+#include "app/tables/dataLevel.h"
+#include "app/tables/dataPlayer.h"
+#include "app/tables/dataProp.h"
+#include "app/tables/dataTask.h"
+#include "app/tables/dataUser.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace MyApp {
+
+void load() {
+    gIsGuiding = false;
+    dataProp::load();
+    dataPlayer::load();
+    dataLevel::load();
+    dataEnemy::load(engine::Director::instance().getVisibleSize());
+    dataBoss::load();
+    dataTask::load();
+    dataUser::load();
+}
+
+void run() { enterSplashLayer(); }
+
+void enterSplashLayer() { toScene(SplashScene::create()); }
+
+void enterIndexScene(IndexSceneArg arg) { toScene(IndexScene::create(std::move(arg))); }
+
+void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::create(levelId, enemyPower)); }
+
+void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
+
+void toScene(engine::ScenePtr scene) {
+    engine::Director& director = engine::Director::instance();
+    if (director.getRunningScene())
+        director.replaceScene(std::move(scene), kSceneFadeSeconds);
+    else
+        director.runWithScene(std::move(scene));
+}
+
+void toLayer(engine::NodePtr layer) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::logError("a content screen was swapped in with no scene running");
+        return;
+    }
+    engine::Node* old = scene->getChildByTag(kContentTag);
+    scene->addChild(layer, kContentZ);
+    if (old) scene->removeChild(old, true);
+    layer->setTag(kContentTag);
+}
+
+void trackEvent(std::string_view) {}
+
+}  // namespace MyApp
