@@ -3,13 +3,8 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
-#include "app/tables/dataBoss.h"
-#include "app/tables/dataEnemy.h"
-#include "app/tables/dataLevel.h"
-#include "app/tables/dataPlayer.h"
-#include "app/tables/dataProp.h"
-#include "app/tables/dataTask.h"
 #include "app/tables/dataUser.h"
+#include "app/tables/loadGameTables.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -17,12 +12,8 @@ namespace MyApp {
 
 void load() {
     gIsGuiding = false;
-    dataProp::load();
-    dataPlayer::load();
-    dataLevel::load();
-    dataEnemy::load(engine::Director::instance().getVisibleSize());
-    dataBoss::load();
-    dataTask::load();
+    // The tables first: the profile's check looks its items up in the catalogue.
+    tables::loadGameTables(engine::Director::instance().getVisibleSize());
     dataUser::load();
 }
 
