@@ -128,6 +128,8 @@ std::optional<BoneData> readBone(const json& j, const ArmatureData& armature, co
     if (const json* displays = named.array("displays"))
         for (const json& d : *displays)
             if (auto display = readDisplay(d, named.where(), dir)) b.displays.push_back(std::move(*display));
+    // -1 (or any index below) shows no display; an index past the list shows the first.
+    if (b.displayIndex < -1) b.displayIndex = -1;
     if (b.displayIndex >= static_cast<int>(b.displays.size())) b.displayIndex = b.displays.empty() ? -1 : 0;
     if (!named.ok()) return std::nullopt;
     return b;
