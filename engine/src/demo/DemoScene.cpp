@@ -1,10 +1,13 @@
 #include "engine/Demo.h"
 
+#include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/Armature.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ShaderCache.h"
 #include "engine/SpriteFrameCache.h"
 
 namespace engine {
@@ -45,6 +48,35 @@ void addAnimationDemo(Scene& scene, Size size) {
     }
 }
 
+// A 9-slice panel holding sprites from one sheet: a plain frame, a frame stored turned (drawn additive), a
+// trimmed frame spinning, and the plain one again through the grey program.
+void addSpriteDemo(Scene& scene, Size size) {
+    SpriteFrameCache::instance().addSpriteFramesWithFile("res/engine-demo/demo.plist");
+    const double y = size.height / 2 + 250;
+    auto panel = Scale9Sprite::create("res/engine-demo/panel.png", {}, {16, 16, 16, 16});
+    panel->setPreferredSize({560, 240});
+    panel->setPosition(size.width / 2, y);
+    scene.addChild(panel);
+
+    auto ship = Sprite::createWithSpriteFrameName("ship.png");
+    ship->setPosition(150, y);
+    ship->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.8, {0, 30}), MoveBy::create(0.8, {0, -30}))));
+    scene.addChild(ship);
+    auto beam = Sprite::createWithSpriteFrameName("beam.png");
+    beam->setPosition(260, y);
+    beam->setBlendFunc(BlendFunc::additive());
+    scene.addChild(beam);
+    auto star = Sprite::createWithSpriteFrameName("star.png");
+    star->setPosition(370, y);
+    star->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+    scene.addChild(star);
+    auto grey = Sprite::createWithSpriteFrameName("ship.png");
+    grey->setPosition(490, y);
+    grey->setProgram(ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"));
+    scene.addChild(grey);
+}
+
 }  // namespace
 
 ScenePtr makeDemoScene() {
@@ -58,6 +90,7 @@ ScenePtr makeDemoScene() {
     Node* spinner = box.get();
     box->scheduleUpdate([spinner](double dt) { spinner->setRotation(spinner->getRotation() + 90 * dt); });
     addAnimationDemo(*scene, size);
+    addSpriteDemo(*scene, size);
     return scene;
 }
 

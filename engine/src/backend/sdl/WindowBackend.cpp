@@ -32,16 +32,30 @@ int keyCodeFor(SDL_Keycode key) {
     return static_cast<int>(key);
 }
 
+// Video and the GL library stay up for the rest of the process once started: a later window (the rendering
+// tests open many) reuses them, and unloading the GL driver in between would only strand its allocations.
+bool startVideo() {
+    static bool up = false;
+    if (up) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logWarning(std::string("no video: ") + SDL_GetError());
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        logWarning(std::string("no OpenGL library: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    up = true;
+    return true;
+}
+
 class WindowBackend : public Backend {
 public:
     ~WindowBackend() override { close(); }
 
     bool init(const AppOptions& options) override {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            logWarning(std::string("no video: ") + SDL_GetError());
-            return false;
-        }
-        videoUp_ = true;
+        if (!startVideo()) return false;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -116,10 +130,6 @@ private:
         if (window_) {
             SDL_DestroyWindow(window_);
             window_ = nullptr;
-        }
-        if (videoUp_) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            videoUp_ = false;
         }
     }
 
@@ -220,7 +230,6 @@ private:
         Director::instance().getEventDispatcher().dispatchKey(keyCodeFor(key.keysym.sym), key.type == SDL_KEYDOWN);
     }
 
-    bool videoUp_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
