@@ -27,6 +27,10 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
+void enterPlaneScene() {}
+
+void enterDepotScene() {}
+
 void toScene(engine::ScenePtr scene) {
     engine::Director& director = engine::Director::instance();
     if (director.getRunningScene())

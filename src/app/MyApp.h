@@ -25,6 +25,10 @@ void enterSplashLayer();
 void enterIndexScene(IndexSceneArg arg = {});
 void enterLoadingScene(int levelId, int enemyPower);
 void enterMainScene(int levelId, int enemyPower);
+// The hangar in the hub's content slot, and the depot laid over the running scene at z 1000. Both screens
+// come later; until then these entries do nothing.
+void enterPlaneScene();
+void enterDepotScene();
 
 // Runs the scene as the first one, or replaces the running scene through the fade.
 void toScene(engine::ScenePtr scene);
