@@ -69,6 +69,8 @@ std::optional<Image> decodeImageBytes(const std::string& bytes, std::string& err
     return image;
 }
 
+void endDecoderThread() { SDL_TLSCleanup(); }
+
 std::optional<Image> decodeImage(const std::string& bytes, const std::string& what) {
     std::string error;
     auto image = decodeImageBytes(bytes, error);

@@ -8,5 +8,7 @@
 namespace engine {
 
 std::optional<Image> decodeImageBytes(const std::string& bytes, std::string& error);
+// Frees what decoding left in a worker thread's own storage (SDL's error text); call before the thread ends.
+void endDecoderThread();
 
 }  // namespace engine

@@ -75,7 +75,7 @@ struct TextureCache::Loader {
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [&] { return stopping || !queue.empty(); });
-                if (stopping) return;
+                if (stopping) break;
                 job = queue.front();
                 queue.pop_front();
             }
@@ -87,6 +87,7 @@ struct TextureCache::Loader {
             }
             idle.notify_all();
         }
+        endDecoderThread();
     }
 
     static void decode(Job& job) {
