@@ -1,0 +1,64 @@
+#include "engine/ui/LoadingBar.h"
+
+#include <algorithm>
+
+#include "engine/Renderer.h"
+#include "ui/Picture.h"
+
+namespace engine::ui {
+
+LoadingBar::LoadingBar() : picture_(std::make_unique<detail::Picture>(*this, kRendererZ)) {}
+
+LoadingBar::~LoadingBar() = default;
+
+LoadingBarPtr LoadingBar::create() { return make<LoadingBar>(); }
+
+LoadingBarPtr LoadingBar::create(const std::string& name, TextureResType type, double percent) {
+    auto bar = make<LoadingBar>();
+    bar->loadTexture(name, type);
+    bar->setPercent(percent);
+    return bar;
+}
+
+bool LoadingBar::loadTexture(const std::string& name, TextureResType type) {
+    const bool ok = picture_->load(name, type);
+    setContentSize(picture_->adaptedSize(getContentSize()));
+    picture_->fit(getContentSize());
+    return ok;
+}
+
+const std::string& LoadingBar::getTextureName() const { return picture_->getName(); }
+
+void LoadingBar::setScale9Enabled(bool enabled) {
+    picture_->setScale9(enabled);
+    setContentSize(picture_->adaptedSize(getContentSize()));
+    picture_->fit(getContentSize());
+}
+
+void LoadingBar::setCapInsets(const Rect& capInsets) { picture_->setCapInsets(capInsets); }
+
+void LoadingBar::setPercent(double percent) { percent_ = std::clamp(percent, 0.0, 100.0); }
+
+void LoadingBar::onSizeChanged() { picture_->fit(getContentSize()); }
+
+Rect LoadingBar::getFillRect() const {
+    const Size box = getContentSize();
+    const double width = box.width * percent_ / 100;
+    const double x = direction_ == Direction::Left ? 0 : box.width - width;
+    return {x, 0, width, box.height};
+}
+
+// The picture is drawn through a stencil the width of the fill, so sheet frames of any kind (turned,
+// trimmed, 9-sliced) are cut the same way.
+void LoadingBar::visit(Renderer& renderer, const AffineTransform& parentTransform) {
+    if (!isVisible()) return;
+    const Rect fill = getFillRect();
+    const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
+    renderer.beginClip(false, 1);
+    renderer.drawSolidRect(world.concat({1, 0, 0, 1, fill.origin.x, fill.origin.y}), fill.size, {255, 255, 255, 255});
+    renderer.applyClip();
+    Widget::visit(renderer, parentTransform);
+    renderer.endClip();
+}
+
+}  // namespace engine::ui
