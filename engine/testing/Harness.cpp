@@ -1,8 +1,14 @@
 #include "engine/testing/Harness.h"
 
+#include "engine/AnimationCache.h"
+#include "engine/Armature.h"
+#include "engine/Audio.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Random.h"
+#include "engine/ShaderCache.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 #include <cmath>
 #include <functional>
@@ -36,6 +42,12 @@ void collect(Node* root, std::string_view name, std::vector<Node*>& out) {
 int slot(int touchId) { return ((touchId % 8) + 8) % 8; }
 
 void resetServices() {
+    ArmatureDataCache::resetInstance();
+    AnimationCache::resetInstance();
+    SpriteFrameCache::resetInstance();
+    TextureCache::resetInstance();
+    ShaderCache::resetInstance();
+    AudioEngine::resetInstance();
     FileUtils::resetInstance();
     KeyValueStore::instance().reset();
     Clock::clearOverride();

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -12,10 +13,13 @@ int Application::run(const AppOptions& options, const std::function<void()>& sta
         if (backend && !backend->init(options)) backend.reset();
         if (!backend) logWarning("no window could be opened; running headless");
     }
+    // Only a window makes sound; headless runs stay silent and record their audio calls.
+    const bool windowed = static_cast<bool>(backend);
     if (!backend) {
         backend = makeHeadlessBackend();
         backend->init(options);
     }
+    if (windowed) AudioEngine::instance().openDevice();
     Director& director = Director::instance();
     director.setRenderer(backend->renderer());
     start();
@@ -33,6 +37,7 @@ int Application::run(const AppOptions& options, const std::function<void()>& sta
     }
     director.setRenderer(nullptr);
     Director::resetInstance();
+    if (windowed) AudioEngine::instance().closeDevice();
     return status;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the engine headless for tests: a fresh director per harness, frames stepped by hand, touches and
 // the back key sent at design-pixel points, nodes found by tag or name. Each harness starts from a clean
-// slate: its own writable directory (removed with it), an empty key-value store, the real clock and
+// slate: its own writable directory (removed with it), an empty key-value store, empty texture, frame,
+// shader, animation and skeleton caches, a silent audio engine with no recorded calls, the real clock and
 // platform, and the process-wide random generator seeded with 0.
 #include <filesystem>
 #include <string_view>
