@@ -49,8 +49,9 @@ engine::NodePtr makeMascot() {
 }  // namespace
 
 TextGuideLayer::TextGuideLayer() : engine::LayerColor(kDimColor) {
-    // The dim is this layer's own colour; the bubble on it keeps its full opacity.
+    // The dim is this layer's own black at 110; the bubble on it keeps its own colours at full strength.
     setCascadeOpacityEnabled(false);
+    setCascadeColorEnabled(false);
 
     bubble_ = engine::Scale9Sprite::createWithSpriteFrameName(kBubbleFrame, kBubbleCaps);
     addChild(bubble_);
