@@ -6,6 +6,7 @@
 #include "OverlayFixture.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "engine/BitmapLabel.h"
+#include "engine/ui/Button.h"
 
 namespace overlays_test {
 namespace {
@@ -47,6 +48,36 @@ TEST_F(Spotlight, PassesTapsInsideItsHoleEdgesIncludedAndSwallowsTheRest) {
         {"far away", {40, 900}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(reachesControl(c.point), c.reaches) << c.where;
+}
+
+TEST_F(Spotlight, TheGuidedButtonAnswersThroughTheHoleAndItsScreenTakesTheSpotlightDown) {
+    // As the main menu does it: the hole is the button, and the button's touch-began ends the step.
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::ZHUJIEMIAN_FILE,
+                                                                 GAME_IMAGE::ZHUJIEMIAN_IMG);
+    auto button = engine::ui::Button::create("menu_btn_map.png", "", "", engine::ui::TextureResType::Plist);
+    button->setPosition(320, 330);
+    scene()->addChild(button, 1);
+    int presses = 0;
+    button->addTouchEventListener([&](engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Began) return;
+        ++presses;
+        scene()->removeChildByTag(kGuideTag);
+    });
+    auto guide = addSpotlight();
+    const engine::Size size = button->getContentSize();
+    guide->showGuideLayer(button->getParent()->convertToWorldSpace(button->getPosition()), size);
+    guide.reset();
+    harness.stepFrames(1);
+
+    const engine::Vec2 beside{320 + size.width / 2 + 20, 330};
+    harness.tap(beside);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(control->taps, 0) << "swallowed beside the button";
+    harness.tap({320 - size.width / 2, 330 - size.height / 2});
+    EXPECT_EQ(presses, 1) << "the button's corner is inside the hole";
+    EXPECT_EQ(scene()->getChildByTag(kGuideTag), nullptr);
+    harness.stepFrames(1);
+    EXPECT_TRUE(reachesControl(beside)) << "the screen answers again once the spotlight is gone";
 }
 
 TEST_F(Spotlight, HiddenItSwallowsEveryTap) {

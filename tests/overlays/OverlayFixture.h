@@ -1,5 +1,5 @@
 #pragma once
-// What the overlay tests share: a running scene on a fresh harness with the sheets the overlays draw from
+// What the overlay tests share: a running scene on a fresh harness (which empties the caches) with the sheets the overlays draw from
 // loaded (the splash and the hub preload them in the game), a record of logged errors, and a control under
 // the overlays that counts the taps reaching it.
 #include <gtest/gtest.h>
@@ -7,12 +7,10 @@
 #include <memory>
 
 #include "config.h"
-#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/LogRecorder.h"
 
@@ -33,16 +31,9 @@ public:
     int taps = 0;
 };
 
-inline void resetCaches() {
-    engine::ArmatureDataCache::resetInstance();
-    engine::SpriteFrameCache::resetInstance();
-    engine::TextureCache::resetInstance();
-}
-
 class OverlayTest : public ::testing::Test {
 protected:
     explicit OverlayTest(engine::Size screen = {640, 960}) : harness(screen) {
-        resetCaches();
         engine::FileUtils::instance().setResourceRoot(STARWING_SOURCE_DIR);
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
         frames.addSpriteFramesWithFile(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
@@ -53,7 +44,6 @@ protected:
     }
     ~OverlayTest() override {
         EXPECT_EQ(log.errors(), 0) << "every picture, font and skeleton the overlays name exists";
-        resetCaches();
     }
 
     engine::Scene* scene() const { return harness.scene(); }

@@ -40,8 +40,10 @@ TEST_F(TextStep, LaysOutTheMainMenusStep) {
     EXPECT_EQ(text->getPosition(), (engine::Vec2{278, 105}));
     EXPECT_EQ(text->getMaxLineWidth(), 476);
     EXPECT_GT(text->getLines().size(), 1u) << "the long text wraps";
-    for (const auto& child : bubble->getChildren())
-        if (child.get() != text) EXPECT_LT(child->getLocalZOrder(), text->getLocalZOrder()) << "text on top";
+    for (const auto& child : bubble->getChildren()) {
+        if (child.get() == text) continue;
+        EXPECT_LT(child->getLocalZOrder(), text->getLocalZOrder()) << "text on top";
+    }
 
     auto* mascot = dynamic_cast<engine::Armature*>(step->getMascot());
     ASSERT_TRUE(mascot);
