@@ -454,7 +454,7 @@ def showcase_titles():
 
 def toast():
     # 101 x 91, stretched with caps 10, 0, 10, 70 to 400 x 90
-    save_png(c.panel(101, 91, (10, 16, 30), c.BLUE, radius=16, border_w=3, gloss=False), "res/cui/newui/gongyongtishixiao.png")
+    save_png(c.panel(101, 91, (10, 16, 30), c.BLUE, radius=8, border_w=3, gloss=False), "res/cui/newui/gongyongtishixiao.png")
 
 
 def build():
