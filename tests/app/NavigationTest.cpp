@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MyApp.h"
+#include "app/layers/SplashLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
@@ -16,6 +17,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/TextureCache.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -37,6 +39,14 @@ protected:
     }
 
     engine::Director& director() { return harness.director(); }
+    // Steps frames until done() holds; the splash and the hub load their sprite sheets first.
+    void stepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine::TextureCache::instance().waitForAsyncLoads();  // a test frame takes no time
+            harness.stepFrames(1);
+        }
+        ASSERT_TRUE(done()) << "still waiting after " << maxFrames << " frames";
+    }
     engine::Scene* scene() { return harness.scene(); }
     // Steps until the fade is over, checking that the old scene shows for its first half.
     void expectFadeTo(const std::function<bool(engine::Scene*)>& isNew) {
@@ -106,6 +116,9 @@ TEST_F(Navigation, TheSplashIsShownAtOnceAndATapFadesIntoTheHub) {
     MyApp::run();
     ASSERT_TRUE(as<SplashScene>(scene()));
     EXPECT_FALSE(director().isChangingScene()) << "the first scene comes without a fade";
+    auto* splash = dynamic_cast<SplashLayer*>(scene()->getChildren().front().get());
+    ASSERT_TRUE(splash);
+    stepUntil([splash] { return splash->isReady(); });
     harness.tap({320, 480});
     harness.tap({320, 480});  // a second tap before the fade starts asks for nothing more
     expectFadeTo(isHub);
@@ -123,6 +136,8 @@ TEST_F(Navigation, EverySceneChangeAfterTheFirstFadesThroughBlack) {
 
 TEST_F(Navigation, AContentSwapLeavesExactlyTheNewScreenInTheSlot) {
     MyApp::enterIndexScene();
+    auto* hub = as<IndexScene>(scene());
+    stepUntil([hub] { return hub->isBuilt(); });
     // Shared with the screens, which outlive the test body until the harness ends the scene.
     auto events = std::make_shared<std::vector<std::string>>();
     auto screen = [events](const std::string& name) {

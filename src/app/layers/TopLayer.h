@@ -38,13 +38,12 @@ public:
     static constexpr const char* kRefreshEnergyEvent = "RefreshEnergy";
     static constexpr int kRefillPrice = 20000;
 
-    // The screens the bar opens that come with the tasks, the shop and the depot. Until they are set, the
-    // badge counts no task and the three buttons only click.
+    // The tasks overlay and the shop, which come with the menus. Until they are set, the badge counts no
+    // task and the two buttons only click.
     struct Entries {
-        std::function<int()> claimableTaskCount;
+        std::function<int()> claimableTaskCount;  // tasks that can be claimed now
         std::function<engine::NodePtr(TaskLayerHandlers)> createTaskLayer;
         std::function<engine::NodePtr()> createShopLayer;
-        std::function<void()> enterDepot;
     };
     static void setEntries(Entries entries);
 
@@ -71,6 +70,7 @@ public:
 private:
     struct Widgets;
 
+    void loadLayout();
     void wireButtons();
     void onRefill();
     void onTasks();
@@ -81,8 +81,13 @@ private:
     void stopTip();
     void stepTip();
 
+    void runDailyReset();
+    void regenerateEnergy();
+    void addSparkle(engine::Node* holder, const char* frame, double maxScale, double margin);
+
     std::unique_ptr<Widgets> w_;
     engine::LocalDateTime buildTime_;
     TaskLayerHandlers handlers_;
     int tipStep_ = 0;
+    bool listening_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The first scene. Shell: the splash screen itself (its sprite sheets, its label and the ripple) comes with
-// the splash layer; until then a tap anywhere enters the hub.
+// The first scene: the splash screen and nothing else.
 #include <memory>
 
 #include "engine/Scene.h"
@@ -8,8 +7,5 @@
 class SplashScene : public engine::Scene {
 public:
     static std::shared_ptr<SplashScene> create();
-    void onEnter() override;
-
-private:
-    bool entered_ = false;
+    SplashScene();
 };
