@@ -154,10 +154,11 @@ struct Card {
 };
 
 const Card kEquipmentCards[] = {
-    {"ArmorWithoutSkill", 28, 1600.9, "生命", "1600"},
-    {"LastArmorWithSkill", 36, 1900, "生命", "1900"},
+    {"FirstArmor", 28, 1600.9, "生命", "1600"},
+    {"LastArmor", 36, 1900, "生命", "1900"},
     {"WeaponWithSkill", 13, 180.5, "攻击", "180/s"},
     {"BodyWithoutSkill", 1, 240, "攻击", "240/s"},
+    {"WingmanWithoutSkill", 21, 110, "攻击", "110/s"},
 };
 
 class EquipmentCard : public DialogTest, public ::testing::WithParamInterface<Card> {};
