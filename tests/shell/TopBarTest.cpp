@@ -9,6 +9,7 @@
 #include "app/scenes/MainScene.h"
 #include "engine/Audio.h"
 #include "engine/ParticleSystem.h"
+#include "engine/testing/LogRecorder.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
@@ -33,6 +34,14 @@ protected:
     }
     void setToday(const engine::LocalDateTime& t) { dataUser::setDaily(t.year, t.month, t.day); }
 };
+
+TEST_F(TopBar, ItsLayoutHoldsEveryWidgetTheBarUses) {
+    engine::test::LogRecorder log;
+    auto bar = TopLayer::create();
+    EXPECT_EQ(log.errors(), 0) << (log.lines().empty() ? "" : log.lines().front().second);
+    ASSERT_NE(bar->getChildByTag(TopLayer::kLayoutTag), nullptr);
+    EXPECT_EQ(widget(bar.get(), "Panel_3")->getParent(), bar.get()) << "the layout is the bar's child with tag 1";
+}
 
 // --- Regeneration -----------------------------------------------------------------------------------------
 

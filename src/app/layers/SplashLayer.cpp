@@ -48,9 +48,11 @@ void SplashLayer::addStartPrompt() {
 void SplashLayer::addLabels() {
     const double centre = engine::Director::instance().getVisibleSize().width / 2;
     loadingLabel_ = engine::Label::create(kLoadingTexts[0], kLabelFontSize);
+    loadingLabel_->setName("label_1");
     loadingLabel_->setPosition(centre - 112, kLabelY);
     addChild(loadingLabel_);
     noDataLabel_ = engine::Label::create(kNoDataText, kLabelFontSize);
+    noDataLabel_->setName("label_2");
     noDataLabel_->setPosition(centre + 88, kLabelY);
     addChild(noDataLabel_);
 

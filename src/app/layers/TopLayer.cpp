@@ -43,6 +43,14 @@ int randomWithin(double lo, double hi) {
     return static_cast<int>(engine::globalRandom().randInt(static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
 }
 
+// A widget of the bar's layout; one that is missing is logged, and the bar goes on without it.
+template <class T>
+T* find(engine::Node* root, const char* name) {
+    T* w = root ? engine::ui::seekWidgetByName<T>(root, name) : nullptr;
+    if (!w) engine::logError(std::string("top bar: the layout has no ") + name);
+    return w;
+}
+
 // The new profile's stamp (year 0) names no day: it reads as long ago.
 bool namesADay(const TimeStamp& t) { return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31; }
 
@@ -81,6 +89,12 @@ void TopLayer::setEntries(Entries e) { entries() = std::move(e); }
 std::shared_ptr<TopLayer> TopLayer::create() { return engine::make<TopLayer>(); }
 
 TopLayer::TopLayer() : w_(std::make_unique<Widgets>()) {
+    // The tasks overlay lives in the same hub scene as the bar, so the bar outlives its calls.
+    handlers_.handler1 = [this] {
+        refreshBadge();
+        if (!entries().claimableTaskCount || entries().claimableTaskCount() == 0) stopTip();
+    };
+    handlers_.handler2 = [this] { refreshBadge(); };
     loadLayout();
     refreshBadge();
     wireButtons();
@@ -105,21 +119,20 @@ void TopLayer::loadLayout() {
     layout->setPositionY(engine::Director::instance().getVisibleSize().height);
     addChild(layout, 0, kLayoutTag);
 
-    using engine::ui::seekWidgetByName;
-    engine::ui::Widget* panel = seekWidgetByName(layout.get(), "Panel_3");
-    engine::ui::Widget* entriesBox = seekWidgetByName(panel, "Image_8");
-    w_->refill = seekWidgetByName<engine::ui::Button>(panel, "Button_1");
-    w_->tasks = seekWidgetByName<engine::ui::Button>(entriesBox, "Button_3");
-    w_->shop = seekWidgetByName<engine::ui::Button>(entriesBox, "Button_4");
-    w_->depot = seekWidgetByName<engine::ui::Button>(entriesBox, "Button_5");
-    w_->energyBar = seekWidgetByName<engine::ui::LoadingBar>(seekWidgetByName(panel, "Image_14"), "ProgressBar_15");
-    w_->energyText = seekWidgetByName<engine::ui::TextBMFont>(panel, "BitmapLabel_37");
-    w_->diamondText = seekWidgetByName<engine::ui::TextBMFont>(panel, "BitmapLabel_32");
-    w_->diamondCounter = seekWidgetByName(panel, "Image_16");
-    w_->taskBadge = seekWidgetByName(w_->tasks, "Image_25");
-    w_->taskBadgeCount = seekWidgetByName<engine::ui::Text>(w_->tasks, "Label_27");
+    engine::ui::Widget* panel = find<engine::ui::Widget>(layout.get(), "Panel_3");
+    engine::ui::Widget* entriesBox = find<engine::ui::Widget>(panel, "Image_8");
+    w_->refill = find<engine::ui::Button>(panel, "Button_1");
+    w_->tasks = find<engine::ui::Button>(entriesBox, "Button_3");
+    w_->shop = find<engine::ui::Button>(entriesBox, "Button_4");
+    w_->depot = find<engine::ui::Button>(entriesBox, "Button_5");
+    w_->energyBar = find<engine::ui::LoadingBar>(find<engine::ui::Widget>(panel, "Image_14"), "ProgressBar_15");
+    w_->energyText = find<engine::ui::TextBMFont>(panel, "BitmapLabel_37");
+    w_->diamondText = find<engine::ui::TextBMFont>(panel, "BitmapLabel_32");
+    w_->diamondCounter = find<engine::ui::Widget>(panel, "Image_16");
+    w_->taskBadge = find<engine::ui::Widget>(w_->tasks, "Image_25");
+    w_->taskBadgeCount = find<engine::ui::Text>(w_->tasks, "Label_27");
     for (engine::ui::Widget* button : {static_cast<engine::ui::Widget*>(w_->shop), static_cast<engine::ui::Widget*>(w_->depot)})
-        if (engine::ui::Widget* badge = seekWidgetByName(button, "Image_25")) badge->setVisible(false);
+        if (auto* badge = find<engine::ui::Widget>(button, "Image_25")) badge->setVisible(false);
 
     if (w_->tasks) {
         if (auto tip = engine::ParticleSystem::create(kTipParticle)) {
@@ -232,13 +245,6 @@ void TopLayer::onRefill() {
 
 void TopLayer::onTasks() {
     if (!entries().createTaskLayer || !getParent()) return;
-    if (!handlers_.handler1) {
-        handlers_.handler1 = [this] {
-            refreshBadge();
-            if (!entries().claimableTaskCount || entries().claimableTaskCount() == 0) stopTip();
-        };
-        handlers_.handler2 = [this] { refreshBadge(); };
-    }
     getParent()->addChild(entries().createTaskLayer(handlers_));
 }
 

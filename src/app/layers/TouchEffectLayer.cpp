@@ -33,6 +33,8 @@ TouchEffectLayer::TouchEffectLayer() {
 
 void TouchEffectLayer::onEnter() {
     engine::Layer::onEnter();
+    if (listening_) return;
+    listening_ = true;
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->swallowTouches = false;
     listener->onTouchBegan = [this](engine::Touch& touch) {

@@ -25,4 +25,5 @@ private:
 
     engine::SpritePtr ripple_;
     bool playing_ = false;
+    bool listening_ = false;
 };
