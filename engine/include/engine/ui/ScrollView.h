@@ -66,6 +66,8 @@ protected:
     void onTouchTaken() override;
     void interceptTouch(TouchEventType phase, Widget* holder, const Touch& touch) override;
     bool isScrollingTouch() const override { return dragging_; }
+    // The container is the view's to size and place.
+    void onChildLayoutChanged() override {}
 
     // A drag let go at `speed` (design pixels a frame). The view glides; a page view picks a page.
     virtual void onDragReleased(Vec2 speed);
