@@ -150,17 +150,29 @@ def ring(size, color, width_frac=0.12, alpha=255):
 
 def panel(w, h, fill, border, radius=14, border_w=4, gloss=True):
     """A framed panel: rounded box, coloured border, a lighter top half."""
-    def paint(d, s):
+    def body(d, s):
         r = radius * s
         bw = border_w * s
         d.rounded_rectangle([0, 0, w * s - 1, h * s - 1], radius=r, fill=rgba(darker(border, 0.3)))
         d.rounded_rectangle([bw, bw, w * s - 1 - bw, h * s - 1 - bw], radius=max(1, r - bw), fill=rgba(fill))
-        if gloss:
-            d.rounded_rectangle([bw * 2, bw * 2, w * s - 1 - bw * 2, h * s / 2], radius=max(1, r - bw * 2),
-                                fill=rgba(lighter(fill, 0.18), 120))
+
+    def shine(d, s):
+        r = radius * s
+        bw = border_w * s
+        d.rounded_rectangle([bw * 2, bw * 2, w * s - 1 - bw * 2, h * s / 2], radius=max(1, r - bw * 2),
+                            fill=rgba(lighter(fill, 0.18), 120))
+
+    def frame(d, s):
+        r = radius * s
+        bw = border_w * s
         d.rounded_rectangle([bw / 2, bw / 2, w * s - 1 - bw / 2, h * s - 1 - bw / 2], radius=r,
                             outline=rgba(border), width=max(1, bw // 2))
-    return smooth(w, h, paint)
+
+    # The shine is laid over the body, not written into it, so the panel stays opaque under it.
+    image = smooth(w, h, body)
+    if gloss:
+        image = Image.alpha_composite(image, smooth(w, h, shine))
+    return Image.alpha_composite(image, smooth(w, h, frame))
 
 
 def text_size(text, size, stroke=0):
