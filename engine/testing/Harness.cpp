@@ -110,6 +110,11 @@ void Harness::tap(Vec2 point, int touchId) {
     touchEnded(point, touchId);
 }
 
+void Harness::tapNode(const Node& node, int touchId) {
+    const Size size = node.getContentSize();
+    tap(node.convertToWorldSpace({size.width / 2, size.height / 2}), touchId);
+}
+
 void Harness::touchBegan(Vec2 p, int id) { sendTouch(TouchPhase::Began, p, id); }
 void Harness::touchMoved(Vec2 p, int id) { sendTouch(TouchPhase::Moved, p, id); }
 void Harness::touchEnded(Vec2 p, int id) { sendTouch(TouchPhase::Ended, p, id); }

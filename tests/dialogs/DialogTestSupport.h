@@ -73,8 +73,7 @@ protected:
     void tap(engine::Node* dialog, const char* name) {
         engine::ui::Widget* w = widget(dialog, name);
         ASSERT_NE(w, nullptr) << "no widget " << name;
-        const engine::Size size = w->getContentSize();
-        harness.tap(w->convertToWorldSpace({size.width / 2, size.height / 2}));
+        harness.tapNode(*w);
     }
 
     // The texts of the toasts on the scene, oldest first.

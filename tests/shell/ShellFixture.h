@@ -84,8 +84,7 @@ protected:
     void tapWidget(engine::Node* root, const char* name) {
         engine::ui::Widget* w = widget(root, name);
         ASSERT_NE(w, nullptr) << "no widget " << name;
-        const engine::Size size = w->getContentSize();
-        harness.tap(w->convertToWorldSpace({size.width / 2, size.height / 2}));
+        harness.tapNode(*w);
     }
 
     // Stamina and star-diamonds as the player has them.

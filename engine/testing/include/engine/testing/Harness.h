@@ -33,6 +33,8 @@ public:
 
     // A touch that begins and ends at one point, between two frames.
     void tap(Vec2 point, int touchId = 0);
+    // A tap at the centre of the node's content box, where it stands on screen now.
+    void tapNode(const Node& node, int touchId = 0);
     void touchBegan(Vec2 point, int touchId = 0);
     void touchMoved(Vec2 point, int touchId = 0);
     void touchEnded(Vec2 point, int touchId = 0);
