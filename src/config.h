@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "colors.h"
+#include "engine/ui/WidgetTypes.h"
 
 namespace engine {
 class KeyValueStore;
@@ -233,10 +234,10 @@ inline constexpr std::array<const char*, 5> N_EQUIMENT_QUARITY_IMG{
     "quality_frame_1.png", "quality_frame_2.png", "quality_frame_3.png", "quality_frame_4.png",
     "quality_frame_5.png"};
 
-// Widget constants. They stand here until the widget layer defines its own touch phases and texture
-// sources; the values are the ones that layer will use.
-inline constexpr int Touch_Event_Began = 0;
-enum TextureResType { TextureResType_Local = 0, TextureResType_Plist = 1 };
+// Widget constants: the touch phase buttons act on, and where a widget's picture comes from.
+inline constexpr auto Touch_Event_Began = engine::ui::TouchEventType::Began;
+inline constexpr auto TextureResType_Local = engine::ui::TextureResType::Local;
+inline constexpr auto TextureResType_Plist = engine::ui::TextureResType::Plist;
 
 // Every key the game keeps in the key-value store, with the kind and default of every read. Tutorial and
 // tip keys hold 1 while pending and 0 once done.
