@@ -13,6 +13,9 @@
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/LogRecorder.h"
+#include "engine/ui/LayoutLoader.h"
 
 namespace {
 
@@ -239,3 +242,24 @@ TEST_F(ResourcesTest, FontsCarryTheCharactersOfTheirTexts) {
 }
 
 }  // namespace
+
+// Layouts come with their screens: each one written so far must load without a single logged error, so a
+// misspelt frame or key is caught here rather than on screen.
+TEST(Layouts, EveryWrittenLayoutLoadsCleanly) {
+    engine::test::Harness harness;
+    auto& files = engine::FileUtils::instance();
+    files.addSearchPath("src/");
+    files.addSearchPath("res/");
+    std::vector<Entry> layouts = kLayouts;
+    layouts.push_back({"sample layout", "res/ui/sample_layout.json"});
+    int written = 0;
+    for (const Entry& e : layouts) {
+        if (!files.isFileExist(e.path)) continue;
+        ++written;
+        engine::test::LogRecorder log;
+        EXPECT_NE(engine::ui::loadLayout(e.path), nullptr) << e.name << ": " << e.path << " does not load";
+        EXPECT_EQ(log.errors(), 0) << e.name << ": " << e.path << " logs "
+                                   << (log.lines().empty() ? std::string() : log.lines().front().second);
+    }
+    EXPECT_GE(written, 9) << "the top bar's, the dialogs' and the sample layout";
+}
