@@ -40,7 +40,7 @@ TEST_F(ShippedTables, YieldNothingForKeysWithoutRows) {
         {"getLeaveChild(0)", [] { return dataLevel::getLeaveChild(0).has_value(); }},
         {"getLeaveChild(451)", [] { return dataLevel::getLeaveChild(451).has_value(); }},
         {"getLevel(52)", [] { return dataLevel::getLevel(52).has_value(); }},
-        {"getSpecialWave(3)", [] { return dataLevel::getSpecialWave(3).has_value(); }},
+        {"getSpecialWave(4)", [] { return dataLevel::getSpecialWave(4).has_value(); }},
         {"getWData(0)", [] { return dataBoss::getWData(0).has_value(); }},
         {"getWData(6)", [] { return dataBoss::getWData(6).has_value(); }},
         {"getShop(9)", [] { return dataProp::getShop(9).has_value(); }},

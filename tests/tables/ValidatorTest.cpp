@@ -16,7 +16,9 @@ struct Fixture {
     dataEnemy::ScreenTables screen = dataEnemy::screenTables({640, 960});
     dataBoss::detail::Tables boss = dataBoss::detail::loaded();
 
-    std::vector<std::string> problems() { return tables::validateTables({prop, player, level, enemy, screen, boss}); }
+    std::vector<std::string> problems(tables::Completeness c = tables::Completeness::Required) {
+        return tables::validateTables({prop, player, level, enemy, screen, boss}, c);
+    }
 };
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -63,6 +65,18 @@ TEST(Validator, FindsEachBrokenInvariant) {
         {"hit skill on a body", [](Fixture& f) { f.prop.playerEquip[4].skillId = 19; }, "only armor"},
         {"lottery of the wrong quality", [](Fixture& f) { f.prop.lottery[5][0].id = 1; }, "no equipment of that quality"},
         {"shop goods missing", [](Fixture& f) { f.prop.shop[1].goodsID = 102; }, "goods 102 do not exist"},
+        {"story too long for its panel",
+         [](Fixture& f) { for (int i = 0; i < 10; ++i) f.level.levelInfo[5].information += "敌军来袭"; }, "longer than the 144 bytes"},
+        {"more stars asked than exist", [](Fixture& f) { f.level.levelInfo[3].condition = 7; }, "more stars than the earlier levels"},
+        {"a gate that falls back", [](Fixture& f) { f.level.levelInfo[30].condition = 0; }, "table levelInfo, row 30: condition falls"},
+        {"boss caption on a plain level", [](Fixture& f) { f.level.levelInfo[3].bossInfo = "Lv5.x"; }, "table level, row 3: the last wave"},
+        {"beam skill without a beam", [](Fixture& f) { f.prop.playerEquip[2].skillId = 1; }, "no set of the item's firing row"},
+        {"missing level", [](Fixture& f) { f.level.level.erase(30); }, "table level, row 30: the row is missing"},
+        {"missing firing row", [](Fixture& f) { f.player.wingman.erase(7); }, "table wingman, row 7: the row is missing"},
+        {"a fire level that fires nothing",
+         [](Fixture& f) { f.player.body[3].set(2).guns.clear(); }, "table body, row 3, set 2: the fire level fires nothing"},
+        {"part of a boss no level spawns", [](Fixture& f) { f.enemy.enemy.erase(111101); }, "enemy 111101 has no record"},
+        {"second stage of a boss no level spawns", [](Fixture& f) { f.enemy.enemy.erase(310102); }, "boss stage 310102 has no record"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -70,6 +84,16 @@ TEST(Validator, FindsEachBrokenInvariant) {
         std::string found = joined(f.problems());
         EXPECT_NE(found.find(c.says), std::string::npos) << c.defect << ":\n" << found;
     }
+}
+
+TEST(Validator, AllowsMissingRowsOnlyInPartialTables) {
+    Fixture f;
+    f.level.level.erase(30);
+    f.level.levelInfo.erase(30);
+    f.level.levelLeave.erase(30);
+    f.enemy.enemy.erase(310102);
+    EXPECT_EQ(joined(f.problems(tables::Completeness::Partial)), "");
+    EXPECT_NE(joined(f.problems()), "");
 }
 
 TEST(Validator, KnowsWhenADropPlanCanAlwaysBeDrawn) {

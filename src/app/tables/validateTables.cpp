@@ -5,17 +5,21 @@
 #include <cmath>
 #include <set>
 
+#include "app/tables/levelKinds.h"
+
 namespace tables {
 namespace {
 
-const std::set<int> kBossLevels = {4, 11, 21, 31, 41, 51};
-const std::set<int> kEliteLevels = {8, 15, 18, 25, 28, 35, 38, 45, 48};
+constexpr int kLevels = 51;
+constexpr int kNormalStoryBytes = 144;  // the level panel shows two lines of 72 bytes
+constexpr int kBossStoryBytes = 162;    // the boss panel two of 81
 
 class Checker {
 public:
-    explicit Checker(const GameTables& t) : t_(t) {}
+    Checker(const GameTables& t, Completeness c) : t_(t), complete_(c == Completeness::Required) {}
 
     std::vector<std::string> run() {
+        if (complete_) checkCompleteness();
         checkLevels();
         checkSpecialWaves();
         checkLeaveChildren();
@@ -28,11 +32,49 @@ public:
 
 private:
     const GameTables& t_;
+    bool complete_;
     std::vector<std::string> problems_;
 
     void problem(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
 
     static std::string row(const std::string& table, int id) { return "table " + table + ", row " + std::to_string(id); }
+
+    template <class Map>
+    void requireRows(const Map& table, const std::string& name, int first, int last) {
+        for (int id = first; id <= last; ++id)
+            if (!table.count(id)) problem(row(name, id), "the row is missing");
+    }
+
+    void checkCompleteness() {
+        requireRows(t_.level.level, "level", 1, kLevels);
+        requireRows(t_.level.levelInfo, "levelInfo", 1, kLevels);
+        requireRows(t_.level.levelLeave, "levelLeave", 1, kLevels);
+        requireRows(t_.prop.playerEquip, "playerEquip", 1, 36);
+        requireRows(t_.prop.equimentUp, "equimentUp", 1, 36);
+        requireRows(t_.prop.upgrade, "upgrade", 1, 100);
+        requireRows(t_.player.skill, "skill", 1, 27);
+        const std::pair<const char*, const std::map<int, FiringRow>*> firing[] = {
+            {"body", &t_.player.body}, {"weapons", &t_.player.weapons}, {"wingman", &t_.player.wingman}};
+        for (const auto& [name, rows] : firing) {
+            requireRows(*rows, name, 1, 9);
+            for (const auto& [id, r] : *rows)
+                for (int k = 1; k <= 5; ++k)
+                    if (r.set(k).guns.empty() && !r.set(k).laser)
+                        problem(row(name, id) + ", set " + std::to_string(k), "the fire level fires nothing");
+        }
+        for (int n = 1; n <= 5; ++n)
+            if (!t_.boss.wData.count(n)) problem(row("wData", n), "the boss has no parts row");
+        // Every boss the parts table builds a form for, by the id that spawns it.
+        std::set<int> bosses;
+        for (const auto& [n, forms] : t_.boss.wData)
+            for (int f = 1; f <= 2; ++f)
+                for (const dataBoss::BossPart& part : forms.form(f))
+                    for (const auto& entry : part.id) bosses.insert(spawningId(entry.first));
+        for (int id : bosses) checkBoss(row("wData", id / 100000) + ", boss " + std::to_string(id), id);
+    }
+
+    // A second stage (N10002, N10102) is spawned by the id before it.
+    static int spawningId(int bossId) { return bossId % 100000 >= 10000 && bossId % 10 == 2 ? bossId - 1 : bossId; }
 
     static bool isBossId(int id) { return id > 100000; }
 
@@ -100,8 +142,8 @@ private:
 
     void checkBossWave(int id, const dataLevel::LevelRow& level, const std::string& where) {
         auto info = t_.level.levelInfo.find(id);
-        bool needsBoss = id == 1 || kBossLevels.count(id) || kEliteLevels.count(id) ||
-                         (info != t_.level.levelInfo.end() && info->second.bossTexture);
+        bool needsBoss = id == 1 || levelKinds::isBossLevel(id) || levelKinds::isEliteLevel(id) ||
+                         (info != t_.level.levelInfo.end() && (info->second.bossTexture || info->second.bossInfo));
         if (!needsBoss || level.waves.empty()) return;
         const auto& last = level.waves.back().entries;
         if (last.empty() || !isBossId(last.front().enemyID)) problem(where, "the last wave does not open with the boss");
@@ -164,12 +206,21 @@ private:
     }
 
     void checkLevelInfo() {
+        int previousCondition = 0;
         for (const auto& [id, info] : t_.level.levelInfo) {
             std::string where = row("levelInfo", id);
+            if (info.name.empty()) problem(where, "the level needs a name");
             if (info.engine < 0 || info.engine > 100) problem(where, "engine must lie in 0..100, the stamina range");
             if (info.timeLimit < 1) problem(where, "timeLimit must allow at least one win a day");
             // The panels cut the story at byte counts that only fall on character boundaries here.
             if (!onlyThreeByteCharacters(info.information)) problem(where, "the story must hold only 3-byte characters");
+            std::size_t room = info.bossTexture ? kBossStoryBytes : kNormalStoryBytes;
+            if (info.information.size() > room)
+                problem(where, "the story is longer than the " + std::to_string(room) + " bytes its panel shows");
+            // Stars come from the levels before: at most three each, and a gate never falls back.
+            if (info.condition > 3 * (id - 1)) problem(where, "condition asks for more stars than the earlier levels give");
+            if (info.condition < previousCondition) problem(where, "condition falls below an earlier level's");
+            previousCondition = std::max(previousCondition, info.condition);
             for (const auto& p : info.prop) {
                 if (!goodsExist(p.propID)) problem(where, "drop " + std::to_string(p.propID) + " names no goods");
                 if (p.propProbability < 0 || p.propProbability > 1) problem(where, "a drop chance lies outside 0..1");
@@ -227,6 +278,22 @@ private:
         }
     }
 
+    // The firing row of an equipment id, for bodies, weapons and wingmen.
+    const FiringRow* firingRow(int id) const {
+        const std::map<int, FiringRow>* rows = id <= 9 ? &t_.player.body : id <= 18 ? &t_.player.weapons : &t_.player.wingman;
+        int row = (id - 1) % 9 + 1;
+        auto it = rows->find(row);
+        return it == rows->end() ? nullptr : &it->second;
+    }
+
+    bool firesABeam(int id) const {
+        const FiringRow* row = id <= 27 ? firingRow(id) : nullptr;
+        if (!row) return false;
+        for (const WeaponSet& s : row->sets)
+            if (s.laser) return true;
+        return false;
+    }
+
     void checkFiringTables() {
         const std::pair<const char*, const std::map<int, FiringRow>*> tablesByName[] = {
             {"body", &t_.player.body}, {"wingman", &t_.player.wingman}, {"weapons", &t_.player.weapons}};
@@ -250,6 +317,8 @@ private:
             if (skill != t_.player.skill.end() &&
                 (skill->second.skillName == "免伤" || skill->second.skillName == "奋勇") != armor)
                 problem(where, "only armor carries the skills that act when the plane is hit");
+            if (skill != t_.player.skill.end() && skill->second.skillName == "锐利" && !firesABeam(id))
+                problem(where, "锐利 acts on beams, and no set of the item's firing row has one");
         }
         for (const auto& [id, up] : t_.prop.equimentUp) {
             std::string where = row("equimentUp", id);
@@ -296,6 +365,8 @@ bool dropPlanFeasible(int total, const dataLevel::LeaveChildRow& c) {
     return true;
 }
 
-std::vector<std::string> validateTables(const GameTables& t) { return Checker(t).run(); }
+std::vector<std::string> validateTables(const GameTables& t, Completeness completeness) {
+    return Checker(t, completeness).run();
+}
 
 }  // namespace tables
