@@ -108,7 +108,7 @@ std::string firingRows(const BalanceTables& t) {
 }
 
 std::string roadText(const BalanceTables& t) {
-    std::string out = line("%-34s %7s %10s %11s", "step", "power", "diamonds", "experience");
+    std::string out = line("%-40s %7s %10s %11s", "step", "power", "diamonds", "experience");
     std::vector<RoadPoint> road = hangarRoad(t);
     for (std::size_t i = 0; i < road.size(); ++i) {
         const RoadPoint& p = road[i];
@@ -117,7 +117,7 @@ std::string roadText(const BalanceTables& t) {
         if (!milestone) continue;
         std::string step = p.step + " (" + std::to_string(p.plane.body.id) + "/" + std::to_string(p.plane.wingman.id) + "/" +
                            std::to_string(p.plane.weapon.id) + "/" + std::to_string(p.plane.armor.id) + ")";
-        out += line("%-34s %7.0f %10.0f %11.0f", step.c_str(), p.plane.power(), p.diamonds, p.experience);
+        out += line("%-40s %7.0f %10.0f %11.0f", step.c_str(), p.plane.power(), p.diamonds, p.experience);
     }
     return out;
 }
