@@ -71,6 +71,8 @@ TEST(Validator, FindsEachBrokenInvariant) {
         {"a gate that falls back", [](Fixture& f) { f.level.levelInfo[30].condition = 0; }, "table levelInfo, row 30: condition falls"},
         {"boss caption on a plain level", [](Fixture& f) { f.level.levelInfo[3].bossInfo = "Lv5.x"; }, "table level, row 3: the last wave"},
         {"beam skill without a beam", [](Fixture& f) { f.prop.playerEquip[2].skillId = 1; }, "no set of the item's firing row"},
+        {"card text of one line", [](Fixture& f) { f.prop.playerEquip[12].describe = "可通过进阶获得"; }, "table playerEquip, row 12: the text must be two lines"},
+        {"skill text of three lines", [](Fixture& f) { f.player.skill[4].description += "\n再一行"; }, "table skill, row 4: the text must be two lines"},
         {"missing level", [](Fixture& f) { f.level.level.erase(30); }, "table level, row 30: the row is missing"},
         {"missing firing row", [](Fixture& f) { f.player.wingman.erase(7); }, "table wingman, row 7: the row is missing"},
         {"a fire level that fires nothing",

@@ -302,10 +302,20 @@ private:
                 for (int k = 1; k <= 5; ++k) checkSet(row(name, id) + ", set " + std::to_string(k), firing.set(k));
     }
 
+    // Item cards and skill descriptions show two lines.
+    void checkTwoLines(const std::string& where, const std::string& text) {
+        std::size_t cut = text.find('\n');
+        if (cut == std::string::npos || cut == 0 || cut + 1 == text.size() || text.find('\n', cut + 1) != std::string::npos)
+            problem(where, "the text must be two lines");
+    }
+
     void checkCatalogue() {
         static const int quality[] = {1, 2, 3, 2, 3, 4, 3, 4, 5};
+        for (const auto& [id, p] : t_.prop.prop) checkTwoLines(row("prop", id), p.describe);
+        for (const auto& [id, s] : t_.player.skill) checkTwoLines(row("skill", id), s.description);
         for (const auto& [id, e] : t_.prop.playerEquip) {
             std::string where = row("playerEquip", id);
+            checkTwoLines(where, e.describe);
             int position = (id - 1) % 9 + 1;
             if (id < 1 || id > 36) problem(where, "equipment ids run 1..36");
             else if (e.quality != quality[position - 1] || e.type != (position - 1) / 3 + 1 || e.minLevel != 1 ||
