@@ -15,9 +15,10 @@ struct Fixture {
     dataEnemy::detail::Tables enemy = dataEnemy::detail::loaded();
     dataEnemy::ScreenTables screen = dataEnemy::screenTables({640, 960});
     dataBoss::detail::Tables boss = dataBoss::detail::loaded();
+    dataTask::detail::Tables task = dataTask::detail::loaded();
 
     std::vector<std::string> problems(tables::Completeness c = tables::Completeness::Required) {
-        return tables::validateTables({prop, player, level, enemy, screen, boss}, c);
+        return tables::validateTables({prop, player, level, enemy, screen, boss, task}, c);
     }
 };
 
@@ -74,6 +75,7 @@ TEST(Validator, FindsEachBrokenInvariant) {
         {"card text of one line", [](Fixture& f) { f.prop.playerEquip[12].describe = "可通过进阶获得"; }, "table playerEquip, row 12: the text must be two lines"},
         {"skill text of three lines", [](Fixture& f) { f.player.skill[4].description += "\n再一行"; }, "table skill, row 4: the text must be two lines"},
         {"missing level", [](Fixture& f) { f.level.level.erase(30); }, "table level, row 30: the row is missing"},
+        {"missing task", [](Fixture& f) { f.task.task2.erase(151); }, "table task2, row 151: the row is missing"},
         {"missing firing row", [](Fixture& f) { f.player.wingman.erase(7); }, "table wingman, row 7: the row is missing"},
         {"a fire level that fires nothing",
          [](Fixture& f) { f.player.body[3].set(2).guns.clear(); }, "table body, row 3, set 2: the fire level fires nothing"},

@@ -53,6 +53,11 @@ private:
         requireRows(t_.prop.equimentUp, "equimentUp", 1, 36);
         requireRows(t_.prop.upgrade, "upgrade", 1, 100);
         requireRows(t_.player.skill, "skill", 1, 27);
+        requireRows(t_.task.task1, "task1", 1, kLevels);
+        requireRows(t_.task.task2, "task2", 101, 100 + kLevels);
+        requireRows(t_.task.task3, "task3", 201, 210);
+        requireRows(t_.task.task4, "task4", 501, 505);
+        requireRows(t_.task.task5, "task5", 601, 603);
         const std::pair<const char*, const std::map<int, FiringRow>*> firing[] = {
             {"body", &t_.player.body}, {"weapons", &t_.player.weapons}, {"wingman", &t_.player.wingman}};
         for (const auto& [name, rows] : firing) {

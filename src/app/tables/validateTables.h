@@ -11,6 +11,7 @@
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
+#include "app/tables/dataTask.h"
 
 namespace tables {
 
@@ -21,6 +22,7 @@ struct GameTables {
     const dataEnemy::detail::Tables& enemy;
     const dataEnemy::ScreenTables& screen;
     const dataBoss::detail::Tables& boss;
+    const dataTask::detail::Tables& task;
 };
 
 // Whether rows may be missing: the shipped tables are complete (all 51 levels, the firing rows of
