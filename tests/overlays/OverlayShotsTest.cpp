@@ -36,18 +36,10 @@ protected:
         buttonSize = button->getContentSize();
     }
 
-    static engine::Color4B at(const engine::Image& frame, double x, double y) {
-        return frame.pixel(static_cast<int>(x), frame.height - 1 - static_cast<int>(y));
-    }
-    static int brightness(engine::Color4B c) { return c.r + c.g + c.b; }
+    static engine::Color4B at(const engine::Image& frame, double x, double y) { return render_test::pixelAt(frame, x, y); }
+    static int brightness(engine::Color4B c) { return render_test::brightness(c); }
 
-    void save(const engine::Image& frame, const std::string& name) {
-        EXPECT_TRUE(engine::saveImagePng(frame, (harness.tempDir() / name).string()));
-        if (const char* dir = std::getenv("STARWING_SCREENSHOT_DIR")) {
-            std::filesystem::create_directories(dir);
-            EXPECT_TRUE(engine::saveImagePng(frame, (std::filesystem::path(dir) / name).string()));
-        }
-    }
+    void save(const engine::Image& frame, const std::string& name) { render_test::saveShot(frame, harness.tempDir(), name); }
 
     render_test::GlWindow window;
     engine::Size buttonSize;

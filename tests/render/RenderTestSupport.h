@@ -125,6 +125,21 @@ public:
     std::vector<std::string> calls;
 };
 
+// The pixel of a read-back frame at a design point (y up, as the screen is laid out).
+inline Color4B pixelAt(const Image& frame, double x, double y) {
+    return frame.pixel(static_cast<int>(x), frame.height - 1 - static_cast<int>(y));
+}
+inline int brightness(Color4B c) { return c.r + c.g + c.b; }
+
+// Saves a frame into the test's directory and, with STARWING_SCREENSHOT_DIR set, there too.
+inline void saveShot(const Image& frame, const std::filesystem::path& testDir, const std::string& name) {
+    EXPECT_TRUE(saveImagePng(frame, (testDir / name).string()));
+    if (const char* dir = std::getenv("STARWING_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(saveImagePng(frame, (std::filesystem::path(dir) / name).string()));
+    }
+}
+
 // An offscreen window with a GL context for the tests that read pixels. Where none can be made the test is
 // skipped, unless STARWING_REQUIRE_GL is set (CI), where that is a failure.
 class GlWindow {
