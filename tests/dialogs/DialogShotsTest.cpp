@@ -7,7 +7,9 @@
 
 #include "../render/RenderTestSupport.h"
 #include "DialogTestSupport.h"
+#include "app/layers/GoodsIcon.h"
 #include "app/layers/PubDialog.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -52,3 +54,35 @@ TEST_F(DialogShots, TheRefillDialogDimsTheScreenAndSitsInItsMiddle) {
 }
 
 }  // namespace
+
+// The widget sample screen with a row of goods icons drawn by the one goods-icon rule from the game's
+// generated sheets: every kind of goods shows its frame and picture. Saved as sample-layout.png.
+TEST_F(DialogShots, TheSampleScreenCarriesGoodsIconsFromTheGameSheets) {
+    REQUIRE_GL(window);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_IMAGE);
+    auto root = engine::ui::loadLayout("res/ui/sample_layout.json");
+    ASSERT_NE(root, nullptr);
+    root->setAnchorPoint({0.5, 1});
+    root->setPosition(320, 960);
+    root->setScale(0.82);
+    scene->addChild(root, 1);
+    const int goods[] = {1, 16, 31, 40, 49, 58, 100, 101};  // material, resource, the four slots, bomb, shield
+    std::vector<engine::Node*> holders;
+    for (size_t i = 0; i < std::size(goods); ++i) {
+        auto holder = engine::Node::create();
+        holder->setPosition(46 + 78.0 * static_cast<double>(i), 80);
+        holder->setScale(0.7);
+        scene->addChild(holder, 2);
+        const auto drawn = GoodsIcon::drawGoodsIcon(holder.get(), goods[i]);
+        EXPECT_NE(drawn.frame, nullptr) << goods[i];
+        EXPECT_NE(drawn.picture, nullptr) << goods[i];
+        holders.push_back(holder.get());
+    }
+    harness.stepFrames(1);
+    const engine::Image frame = window.frame();
+    save(frame, "sample-layout.png");
+    for (size_t i = 0; i < holders.size(); ++i) {
+        const engine::Vec2 centre = holders[i]->convertToWorldSpace({0, 0});
+        EXPECT_GT(brightness(at(frame, centre.x, centre.y)), 60) << "goods " << goods[i] << " is drawn";
+    }
+}
