@@ -9,6 +9,7 @@
 #include "engine/ShaderCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/ui/WidgetLookup.h"
 
 #include <cmath>
 #include <functional>
@@ -113,6 +114,13 @@ void Harness::tap(Vec2 point, int touchId) {
 void Harness::tapNode(const Node& node, int touchId) {
     const Size size = node.getContentSize();
     tap(node.convertToWorldSpace({size.width / 2, size.height / 2}), touchId);
+}
+
+bool Harness::tapWidget(Node* root, std::string_view name, int touchId) {
+    Node* widget = engine::ui::seekWidgetByName(root, name);
+    if (!widget) return false;
+    tapNode(*widget, touchId);
+    return true;
 }
 
 void Harness::touchBegan(Vec2 p, int id) { sendTouch(TouchPhase::Began, p, id); }

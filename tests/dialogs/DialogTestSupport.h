@@ -70,11 +70,7 @@ protected:
         return engine::ui::seekWidgetByName(dialog, name);
     }
     // Taps the widget at its centre as it is on screen now.
-    void tap(engine::Node* dialog, const char* name) {
-        engine::ui::Widget* w = widget(dialog, name);
-        ASSERT_NE(w, nullptr) << "no widget " << name;
-        harness.tapNode(*w);
-    }
+    void tap(engine::Node* dialog, const char* name) { ASSERT_TRUE(harness.tapWidget(dialog, name)) << "no widget " << name; }
 
     // The texts of the toasts on the scene, oldest first.
     std::vector<std::string> toasts() const {

@@ -82,9 +82,7 @@ protected:
     }
     // Taps the widget at its centre as it stands on screen.
     void tapWidget(engine::Node* root, const char* name) {
-        engine::ui::Widget* w = widget(root, name);
-        ASSERT_NE(w, nullptr) << "no widget " << name;
-        harness.tapNode(*w);
+        ASSERT_TRUE(harness.tapWidget(root, name)) << "no widget " << name;
     }
 
     // Stamina and star-diamonds as the player has them.

@@ -113,16 +113,22 @@ void EventDispatcher::endDispatch() {
 }
 
 std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, const std::string* customName) const {
-    std::unordered_map<const Node*, size_t> drawIndex;
-    const Scene* scene = Director::current() ? Director::current()->getRunningScene() : nullptr;
-    if (scene) numberInDrawOrder(scene, drawIndex);
-
     std::vector<EventListener*> out;
+    bool anyBound = false;
     for (const auto& l : listeners_) {
         if (l->getType() != type || !l->registered_ || !l->enabled_) continue;
         if (customName && static_cast<const EventListenerCustom&>(*l).eventName != *customName) continue;
-        if (l->node_ && (!l->node_->isRunning() || !drawIndex.count(l->node_))) continue;
+        if (l->node_ && !l->node_->isRunning()) continue;
+        anyBound = anyBound || l->node_;
         out.push_back(l.get());
+    }
+    // Numbering the scene walks every node; events heard only by fixed-priority listeners (the battle's,
+    // many a frame) skip it.
+    std::unordered_map<const Node*, size_t> drawIndex;
+    if (anyBound) {
+        if (const Scene* scene = Director::current() ? Director::current()->getRunningScene() : nullptr)
+            numberInDrawOrder(scene, drawIndex);
+        std::erase_if(out, [&](const EventListener* l) { return l->node_ && !drawIndex.count(l->node_); });
     }
     auto rank = [](const EventListener* l) { return l->fixedPriority_ < 0 ? 0 : l->fixedPriority_ == 0 ? 1 : 2; };
     std::stable_sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {

@@ -35,6 +35,8 @@ public:
     void tap(Vec2 point, int touchId = 0);
     // A tap at the centre of the node's content box, where it stands on screen now.
     void tapNode(const Node& node, int touchId = 0);
+    // Taps the first widget of that name under root (depth-first); false when there is none.
+    bool tapWidget(Node* root, std::string_view name, int touchId = 0);
     void touchBegan(Vec2 point, int touchId = 0);
     void touchMoved(Vec2 point, int touchId = 0);
     void touchEnded(Vec2 point, int touchId = 0);
