@@ -7,4 +7,4 @@ build=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja \
   -DSTARWING_SANITIZE="${SANITIZE:-0}" -DSTARWING_WERROR="${WERROR:-0}" \
   -DSTARWING_BENCH="${BENCH:-1}" ${CMAKE_ARGS:-}
-cmake --build "$build" -j "$(nproc)" ${TARGETS:+--target $TARGETS}
+cmake --build "$build" -j "${JOBS:-$(nproc)}" ${TARGETS:+--target $TARGETS}
