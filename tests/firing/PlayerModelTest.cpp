@@ -6,7 +6,7 @@
 
 #include "FiringFixtures.h"
 #include "app/sprites/PlayerModel.h"
-#include "app/sprites/RewardKinds.h"
+#include "app/sprites/RewardMotion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/sprites/Player.h"
 
 #include "app/BattleEvents.h"
-#include "app/sprites/RewardKinds.h"
+#include "app/sprites/RewardMotion.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -31,11 +31,6 @@ constexpr int kZShadow = -3, kZLaser = -2, kZJets = -1, kZPlane = 0, kZGunPoints
 const char* const kColours[] = {"green", "blue", "purple", "orange", "yellow"};
 
 std::string colourOf(int quality) { return kColours[std::clamp(quality, 1, 5) - 1]; }
-
-Player::LaserFactory& laserFactory() {
-    static Player::LaserFactory factory;
-    return factory;
-}
 
 void loadSheet(const std::string& stem) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(stem + ".plist");
@@ -71,7 +66,7 @@ engine::Vec2 screenCentreQuarter() {
 
 }  // namespace
 
-engine::NodePtr& PlayerLasers::of(PlayerGuns group) {
+LaserPtr& PlayerLasers::of(PlayerGuns group) {
     switch (group) {
         case PlayerGuns::Body: return body;
         case PlayerGuns::WingmanLeft: return wingmanLeft;
@@ -79,8 +74,6 @@ engine::NodePtr& PlayerLasers::of(PlayerGuns group) {
         default: return weapons;
     }
 }
-
-void Player::setLaserFactory(LaserFactory factory) { laserFactory() = std::move(factory); }
 
 Player::Player(PlayerModel model) : model_(std::move(model)) { model_.setView(this); }
 
@@ -207,18 +200,17 @@ engine::Node* Player::ownerOf(PlayerGuns group) {
 
 void Player::newLaser() {
     for (int g = 0; g < kPlayerGunGroups; ++g) {
-        engine::NodePtr& beam = lasers_.of(static_cast<PlayerGuns>(g));
+        LaserPtr& beam = lasers_.of(static_cast<PlayerGuns>(g));
         if (beam) beam->removeFromParent();
         beam.reset();
     }
-    if (model_.state() == P_STATE_BURN || !laserFactory()) return;
+    if (model_.state() == P_STATE_BURN) return;
     for (int g = 0; g < kPlayerGunGroups; ++g) {
         const auto group = static_cast<PlayerGuns>(g);
         const tables::WeaponSet* set = model_.currentSet(group);
         engine::Node* owner = ownerOf(group);
         if (!set || !set->laser || !owner) continue;
-        engine::NodePtr beam = laserFactory()(*set->laser, *set);
-        if (!beam) continue;
+        LaserPtr beam = Laser::newLaser(*set->laser, set->skill);
         owner->addChild(beam, kZLaser);
         lasers_.of(group) = beam;
     }

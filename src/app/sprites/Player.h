@@ -5,11 +5,11 @@
 // the battle's events. The battle owns its position (the drag) and calls fire, run and byHit once
 // a frame; the menus drive previews the same way.
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/sprites/BulletArray.h"
+#include "app/sprites/Laser.h"
 #include "app/sprites/PlayerModel.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
@@ -22,17 +22,13 @@ using PlayerPtr = std::shared_ptr<Player>;
 
 // The plane's live beams by gun group; an entry is null when that group has no beam now.
 struct PlayerLasers {
-    engine::NodePtr body, wingmanLeft, wingmanRight, weapons;
-    engine::NodePtr& of(PlayerGuns group);
+    LaserPtr body, wingmanLeft, wingmanRight, weapons;
+    LaserPtr& of(PlayerGuns group);
+    const LaserPtr& of(PlayerGuns group) const { return const_cast<PlayerLasers*>(this)->of(group); }
 };
 
 class Player : public engine::Node, private PlayerView {
 public:
-    // Builds a beam for a set's beam record (its damage in `record.attack`, the skill in
-    // `set.skill`); the beams' module registers it. Without one the plane has no beams.
-    using LaserFactory = std::function<engine::NodePtr(const tables::PlayerLaser& record, const tables::WeaponSet& set)>;
-    static void setLaserFactory(LaserFactory factory);
-
     // Loads the plane's sheets and skeletons and builds its pictures; the constructors call it.
     void build();
 

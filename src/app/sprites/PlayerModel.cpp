@@ -1,6 +1,6 @@
 #include "app/sprites/PlayerModel.h"
 
-#include "app/sprites/RewardKinds.h"
+#include "app/sprites/RewardMotion.h"
 #include "app/sprites/fire.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/firingMath.h"
