@@ -27,6 +27,8 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
+void enterMapScene() {}
+
 void enterPlaneScene() {}
 
 void enterDepotScene() {}

@@ -25,6 +25,8 @@ void enterSplashLayer();
 void enterIndexScene(IndexSceneArg arg = {});
 void enterLoadingScene(int levelId, int enemyPower);
 void enterMainScene(int levelId, int enemyPower);
+// The world map in the hub's content slot; it comes with the menus, until then it does nothing.
+void enterMapScene();
 // The hangar in the hub's content slot, and the depot laid over the running scene at z 1000. Both screens
 // come later; until then these entries do nothing.
 void enterPlaneScene();
