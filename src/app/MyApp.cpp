@@ -27,9 +27,19 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
+void enterIndexLayer() {}
+
 void enterMapScene() {}
 
-void enterPlaneScene() {}
+void enterLotteryScene() {}
+
+void enterPlaneScene(std::optional<EquipSlot>) {}
+
+void enterPlaneShowScene(int) {}
+
+void enterConsolidateScene(EquipSlot) {}
+
+void enterUpgradeScene(EquipSlot) {}
 
 void enterDepotScene() {}
 
