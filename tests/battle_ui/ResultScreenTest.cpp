@@ -215,13 +215,18 @@ class ResultNavigation : public ResultScreens, public ::testing::WithParamInterf
 
 TEST_P(ResultNavigation, ButtonsClickAndTheBackKeyGoesHome) {
     dataUser::insertLevel(5, {});
-    enterHub(GetParam().result);
-    engine::Node* screen = content();
-    ASSERT_NE(dynamic_cast<ResultScreen*>(screen), nullptr);
-    effects();
-    for (const char* button : {"Button_2", "Button_1"}) tap(screen, button);
-    EXPECT_EQ(effects().size(), 2u) << "both buttons play the touch sound";
+    // Each button leaves the result screen for its own screen, with the touch sound.
+    for (const char* button : {"Button_2", "Button_1"}) {
+        enterHub(GetParam().result);
+        engine::Node* screen = content();
+        ASSERT_NE(dynamic_cast<ResultScreen*>(screen), nullptr);
+        effects();
+        tap(screen, button);
+        EXPECT_EQ(effects().size(), 1u) << button << " plays the touch sound";
+        EXPECT_NE(content(), screen) << button << " swaps the result screen out";
+    }
 
+    enterHub(GetParam().result);
     harness.setPlatform(engine::Platform::Linux);
     harness.pressBack();
     EXPECT_FALSE(harness.director().isChangingScene()) << "only the phone has a back key";
