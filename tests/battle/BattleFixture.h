@@ -45,6 +45,9 @@ public:
         harness.setClock({2026, 12, 30, 8, 0, 0});
         AudioUtil::reset();
         MyApp::load();
+        // The tutorial steps are past: they would pause these battles.
+        for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
+            writeStoredKey(key, 0);
         for (const char* sheet : {GAME_IMAGE::REWARD_FILE, GAME_IMAGE::GAME_OVER_FILE, GAME_IMAGE::BB_ANIM_FILE,
                                   GAME_IMAGE::WARNING_FILE})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
