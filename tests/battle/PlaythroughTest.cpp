@@ -1,11 +1,9 @@
 // Whole battles, headless, with the real actors and the HUD: from the loading screen the autopilot flies
 // the level, and the hub receives the battle's result.
-#include <gtest/gtest.h>
-
 #include <variant>
 
 #include "Autopilot.h"
-#include "AudioUtil.h"
+#include "BattleFixture.h"
 #include "app/MyApp.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/MainScene.h"
@@ -16,26 +14,8 @@
 
 namespace {
 
-class Playthrough : public ::testing::Test {
+class Playthrough : public battle_test::GameTest {
 public:
-    Playthrough() {
-        auto& files = engine::FileUtils::instance();
-        files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.addSearchPath("src/");
-        files.addSearchPath("res/");
-        harness.setPlatform(engine::Platform::Android);
-        harness.setClock({2026, 12, 30, 8, 0, 0});
-        AudioUtil::reset();
-        MyApp::load();
-        // The tutorial steps are past; they have their own runs.
-        for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
-            writeStoredKey(key, 0);
-    }
-    ~Playthrough() override {
-        engine::Director::resetInstance();
-        AudioUtil::reset();
-    }
-
     // The hub's result once the battle has handed it over.
     const BattleResult* result() const {
         auto* hub = dynamic_cast<IndexScene*>(harness.scene());
@@ -53,8 +33,6 @@ public:
         return pilot.fly([this] { harness.stepFrames(1); },
                          [this, before] { return harness.scene() != before && result() != nullptr; });
     }
-
-    engine::test::Harness harness;
 };
 
 TEST_F(Playthrough, LevelOneIsWonFromItsLoadingScreenToTheHub) {
