@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/layers/DepotLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -45,7 +46,14 @@ void enterConsolidateScene(EquipSlot) {}
 
 void enterUpgradeScene(EquipSlot) {}
 
-void enterDepotScene() {}
+void enterDepotScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::logError("the depot was opened with no scene running");
+        return;
+    }
+    scene->addChild(DepotLayer::create(), DepotLayer::kZOrder);
+}
 
 void toScene(engine::ScenePtr scene) {
     engine::Director& director = engine::Director::instance();
