@@ -1,5 +1,9 @@
 #include "app/MyApp.h"
 
+#include "app/layers/LotteryLayer.h"
+#include "app/layers/ShopLayer.h"
+#include "app/layers/TaskLayer.h"
+#include "app/layers/TopLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
@@ -15,6 +19,11 @@ void load() {
     // The tables first: the profile's check looks its items up in the catalogue.
     tables::loadGameTables(engine::Director::instance().getVisibleSize());
     dataUser::load();
+    TopLayer::setEntries({.claimableTaskCount = TaskLayer::getIconNum,
+                          .createTaskLayer = [](TaskLayerHandlers h) -> engine::NodePtr {
+                              return TaskLayer::createTaskLayer(std::move(h));
+                          },
+                          .createShopLayer = []() -> engine::NodePtr { return ShopLayer::createShopLayer(); }});
 }
 
 void run() { enterSplashLayer(); }
@@ -30,6 +39,15 @@ void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(lev
 void enterPlaneScene() {}
 
 void enterDepotScene() {}
+
+// The main menu comes with its own screen; until then the slot holds an empty layer named after it.
+void enterIndexLayer() {
+    auto layer = engine::Layer::create();
+    layer->setName("IndexLayer");
+    toLayer(layer);
+}
+
+void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
 void toScene(engine::ScenePtr scene) {
     engine::Director& director = engine::Director::instance();

@@ -29,6 +29,10 @@ void enterMainScene(int levelId, int enemyPower);
 // come later; until then these entries do nothing.
 void enterPlaneScene();
 void enterDepotScene();
+// The main menu back in the hub's content slot.
+void enterIndexLayer();
+// A new treasure-hunt screen in the hub's content slot.
+void enterLotteryScene();
 
 // Runs the scene as the first one, or replaces the running scene through the fade.
 void toScene(engine::ScenePtr scene);
