@@ -4,9 +4,11 @@
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
 #include "app/layers/TopLayer.h"
+#include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
+#include "app/sprites/Player.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/loadGameTables.h"
 #include "engine/Director.h"
@@ -24,6 +26,8 @@ void load() {
                               return TaskLayer::createTaskLayer(std::move(h));
                           },
                           .createShopLayer = []() -> engine::NodePtr { return ShopLayer::createShopLayer(); }});
+    // The tutorial's text bubble shows the first plane type.
+    TextGuideLayer::setPlanePreviewFactory([] { return showPlayer(1); });
 }
 
 void run() { enterSplashLayer(); }
@@ -36,7 +40,15 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
-void enterPlaneScene() {}
+void enterMapScene() {}
+
+void enterPlaneScene(std::optional<EquipSlot>) {}
+
+void enterPlaneShowScene(int) {}
+
+void enterConsolidateScene(EquipSlot) {}
+
+void enterUpgradeScene(EquipSlot) {}
 
 void enterDepotScene() {}
 

@@ -67,7 +67,7 @@ ShopLayer::ShopLayer() {
     auto* list = widget<engine::ui::ListView>("ListView_8");
     if (list)
         for (const dataProp::ShopRow& row : ShopRules::listRows()) list->pushBackCustomItem(buildRow(row));
-    BackKey::listen(this, [] { MyApp::enterIndexScene(); });
+    onBackKey(this, [] { MyApp::enterIndexScene(); });
 }
 
 std::shared_ptr<ShopLayer> ShopLayer::createShopLayer() { return engine::make<ShopLayer>(); }

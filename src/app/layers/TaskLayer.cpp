@@ -26,7 +26,7 @@ TaskLayer::TaskLayer(TaskLayerHandlers handlers) : handlers_(std::move(handlers)
         closeNow();
     });
     for (const TaskRules::Row& row : TaskRules::listRows()) addRow(row);
-    BackKey::listen(this, [] { MyApp::enterIndexScene(); });
+    onBackKey(this, [] { MyApp::enterIndexScene(); });
 }
 
 std::shared_ptr<TaskLayer> TaskLayer::createTaskLayer(TaskLayerHandlers handlers) {

@@ -1,5 +1,6 @@
 #include "app/scenes/IndexScene.h"
 
+#include "app/layers/ResultLayer.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/TouchEffectLayer.h"
 #include "config.h"
@@ -85,14 +86,13 @@ void IndexScene::build() {
     built_ = true;
 }
 
-// The main menu and the win and lose screens come with the menus and the battle; until they do, the slot
-// holds an empty layer named after the screen that belongs there.
+// The main menu comes with the menus; until it does, the slot holds an empty layer named after it.
 engine::NodePtr IndexScene::createContentScreen() const {
     auto layer = engine::Layer::create();
     switch (contentFor(arg_)) {
         case HubContent::MainMenu: layer->setName("IndexLayer"); break;
-        case HubContent::WinScreen: layer->setName("WinLayer"); break;
-        case HubContent::LoseScreen: layer->setName("LoseLayer"); break;
+        case HubContent::WinScreen: return ResultLayer::newWinLayer(std::get<BattleResult>(arg_));
+        case HubContent::LoseScreen: return ResultLayer::newLoseLayer(std::get<BattleResult>(arg_));
     }
     return layer;
 }
