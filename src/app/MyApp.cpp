@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/layers/DepotLayer.h"
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
@@ -50,7 +51,14 @@ void enterConsolidateScene(EquipSlot) {}
 
 void enterUpgradeScene(EquipSlot) {}
 
-void enterDepotScene() {}
+void enterDepotScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::logError("the depot was opened with no scene running");
+        return;
+    }
+    scene->addChild(DepotLayer::create(), DepotLayer::kZOrder);
+}
 
 // The main menu comes with its own screen; until then the slot holds an empty layer named after it.
 void enterIndexLayer() {

@@ -5,7 +5,7 @@
 #include "app/layers/GoodsRow.h"
 #include "app/layers/ShopLayer.h"
 #include "app/tables/dataPlayer.h"
-#include "engine/BitmapLabel.h"
+#include "engine/ui/TextBMFont.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ListView.h"
 
@@ -22,10 +22,15 @@ protected:
     static engine::ui::ListView* list(ShopLayer* shop) {
         return engine::ui::seekWidgetByName<engine::ui::ListView>(shop, "ListView_8");
     }
-    // The text of a named label of a row; "<none>" when the row has no such label.
+    // The text of a named label of a row as the player sees it; "<none>" when the row shows no such label.
     static std::string text(engine::Node* row, const char* name) {
-        auto* label = row->getChildByName<engine::BitmapLabel>(name);
-        return label ? label->getString() : "<none>";
+        auto* label = row->getChildByName<engine::ui::TextBMFont>(name);
+        return label && label->isVisible() ? label->getString() : "<none>";
+    }
+    static int stars(engine::Node* row) {
+        int n = 0;
+        while (row->getChildByName("star" + std::to_string(n + 1))) ++n;
+        return n;
     }
 };
 
@@ -41,21 +46,20 @@ TEST_F(ShopScreen, ListsEveryRowOfTheShopAsTheGoodsWillArrive) {
         engine::Node* row = rows[i].get();
         const auto equip = *dataProp::getPlayerEquip(goods[i] - 30);
         const bool armor = goods[i] >= 58;
-        EXPECT_EQ(text(row, GoodsRow::kNameName), equip.name);
-        EXPECT_EQ(text(row, "level"), "Lv. " + std::to_string(equip.buyLevel) + "/" + std::to_string(equip.maxLevel));
-        EXPECT_EQ(text(row, "statCaption"), armor ? "生命" : "攻击");
+        EXPECT_EQ(text(row, GoodsRow::kName), equip.name);
+        EXPECT_EQ(text(row, GoodsRow::kLevel), "Lv. " + std::to_string(equip.buyLevel) + "/" + std::to_string(equip.maxLevel));
         const auto stat = static_cast<long long>(equip.initAttack + (equip.buyLevel - 1) * equip.growthAttack);
-        EXPECT_EQ(text(row, "stat"), std::to_string(stat) + (armor ? "" : "/s"));
+        EXPECT_EQ(text(row, GoodsRow::kStat), (armor ? "生命" : "攻击") + std::to_string(stat) + (armor ? "" : "/s"));
         const auto skill = *dataPlayer::getSkill(equip.skillId);
-        EXPECT_EQ(text(row, "skill"), skill.skillName);
-        EXPECT_EQ(text(row, "skillLevel"), "Lv. " + std::to_string(skill.skillLevel));
-        EXPECT_EQ(text(row, "effect"), skill.description);
-        EXPECT_EQ(text(row, "price"), "单价:" + std::to_string(dataProp::getShop(static_cast<int>(i) + 1)->pay));
-        EXPECT_EQ(static_cast<int>(harness.findAllByName(GoodsRow::kStarName, row).size()),
-                  equip.quality);
+        EXPECT_EQ(text(row, GoodsRow::kSkillName), skill.skillName);
+        EXPECT_EQ(text(row, GoodsRow::kSkillLevel), "Lv. " + std::to_string(skill.skillLevel));
+        EXPECT_EQ(text(row, GoodsRow::kEffectCaption), "效果");
+        EXPECT_EQ(text(row, GoodsRow::kEffect), skill.description);
+        EXPECT_EQ(text(row, ShopLayer::kPriceName), "单价:" + std::to_string(dataProp::getShop(static_cast<int>(i) + 1)->pay));
+        EXPECT_EQ(stars(row), equip.quality);
     }
     // The hot seller carries its marker on its icon.
-    engine::Node* frame = GoodsRow::icon(rows[0].get())->getChildByName(GoodsIcon::kFrameName);
+    engine::Node* frame = harness.findByName(GoodsRow::kIcon, rows[0].get())->getChildByName(GoodsIcon::kFrameName);
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->getChildren().empty());
 }
@@ -73,22 +77,22 @@ TEST_F(ShopScreen, RowsOfOtherGoodsSayWhatTheyAre) {
                           Case{100, "核弹", true}, Case{101, "护盾", true}}) {
         SCOPED_TRACE("goods " + std::to_string(c.goods));
         const engine::ui::WidgetPtr row = shop->buildRow({c.goods, 10});
-        EXPECT_EQ(text(row.get(), "type"), c.type);
+        EXPECT_EQ(text(row.get(), GoodsRow::kType), c.type);
         if (c.described) {
-            EXPECT_EQ(text(row.get(), "describeCaption"), "描述");
-            EXPECT_EQ(text(row.get(), "describe"), dataProp::getProp(c.goods)->describe);
-            EXPECT_EQ(text(row.get(), "level"), "<none>");
-            EXPECT_EQ(text(row.get(), "stat"), "<none>");
+            EXPECT_EQ(text(row.get(), GoodsRow::kEffectCaption), "描述");
+            EXPECT_EQ(text(row.get(), GoodsRow::kEffect), dataProp::getProp(c.goods)->describe);
+            EXPECT_EQ(text(row.get(), GoodsRow::kLevel), "<none>");
+            EXPECT_EQ(text(row.get(), GoodsRow::kStat), "<none>");
         } else {
             // Equipment without a skill.
-            EXPECT_EQ(text(row.get(), "skill"), "无");
-            EXPECT_EQ(text(row.get(), "skillLevel"), "");
-            EXPECT_EQ(text(row.get(), "effectCaption"), "");
-            EXPECT_EQ(text(row.get(), "effect"), "无");
+            EXPECT_EQ(text(row.get(), GoodsRow::kSkillName), "无");
+            EXPECT_EQ(text(row.get(), GoodsRow::kSkillLevel), "");
+            EXPECT_EQ(text(row.get(), GoodsRow::kEffectCaption), "");
+            EXPECT_EQ(text(row.get(), GoodsRow::kEffect), "无");
         }
     }
     const engine::ui::WidgetPtr bomb = shop->buildRow({100, 10});
-    auto* picture = GoodsRow::icon(bomb.get())->getChildByName<engine::Sprite>(GoodsIcon::kPictureName);
+    auto* picture = harness.findByName(GoodsRow::kIcon, bomb.get())->getChildByName<engine::Sprite>(GoodsIcon::kPictureName);
     ASSERT_NE(picture, nullptr);
     EXPECT_DOUBLE_EQ(picture->getScale(), 1.5);
 }
@@ -120,7 +124,7 @@ TEST_F(ShopScreen, TheIconOpensTheGoodsCardOverTheShop) {
     enterHub();
     ShopLayer* shop = openShop();
     ASSERT_NE(shop, nullptr);
-    harness.tapNode(*GoodsRow::icon(list(shop)->getItems()[1].get()));
+    harness.tapNode(*harness.findByName(GoodsRow::kIcon, list(shop)->getItems()[1].get()));
     ASSERT_EQ(shop->getChildren().size(), 2u);
     EXPECT_EQ(shop->getChildren().back()->getLocalZOrder(), GoodsIcon::kCardZ);
 }

@@ -14,6 +14,8 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/TextBMFont.h"
+#include "engine/ui/WidgetLookup.h"
 
 namespace {
 
@@ -25,38 +27,35 @@ constexpr const char* kBombRowPicture = "dazhao.png";
 constexpr double kBombRowPictureScale = 1.5;
 constexpr const char* kBombCategory = "核弹";
 constexpr const char* kNoSkill = "无";
+constexpr const char* kBuyCaption = "购买";
+// The buy button and its price stand at the row's right end (left, top from the row's top-left corner).
+// The effect lines run to x 470, under the stars' line.
+constexpr engine::Vec2 kBuyPos{474, 42};
+constexpr double kBuyScale = 0.88;
+constexpr engine::Vec2 kPricePos{476, 100};
 
-// Where the lines of a row stand: the left column under the name, the right one beside it, and the buy
-// column at the row's right end, which the texts stay clear of.
-constexpr double kLeft = 140;
-constexpr double kRight = 290;
-constexpr double kLevelY = 120;
-constexpr double kStatY = 92;
-constexpr double kTextTop = 76;      // the effect or description hangs from here
-constexpr double kTextRight = 468;
-constexpr double kTextScale = 0.9;
-constexpr engine::Vec2 kBuyPlace{540, 96};
-constexpr double kBuyScale = 0.85;
-constexpr engine::Vec2 kPricePlace{540, 40};
-
-std::string levelLine(int level, int maxLevel) {
-    return "Lv. " + std::to_string(level) + "/" + std::to_string(maxLevel);
-}
-
-std::string statText(int goodsID, double stat) {
-    const std::string whole = std::to_string(static_cast<long long>(stat));
-    return GoodsIcon::kindOf(goodsID) == GoodsIcon::GoodsKind::Armor ? whole : whole + "/s";
-}
-
-// A longer text and its caption, a little smaller, hanging from their top-left corners, the text wrapped
-// short of the buy column.
-void addHangingLine(engine::ui::Widget* row, const std::string& caption, const std::string& text, const std::string& name) {
-    engine::BitmapLabel* value = GoodsRow::addLine(row, caption, text, {kLeft, kTextTop}, name);
-    for (auto* label : {row->getChildByName<engine::BitmapLabel>(name + "Caption"), value}) {
-        label->setAnchorPoint({0, 1});
-        label->setScale(kTextScale);
+// What the row shows: equipment as it arrives (at its buyLevel, with its skill), other goods with their
+// description.
+GoodsRow::Spec specOf(int goodsID) {
+    if (GoodsIcon::isEquipment(goodsID)) {
+        const int id = GoodsIcon::equipmentIdOf(goodsID);
+        const auto equip = dataProp::getPlayerEquip(id);
+        GoodsRow::Spec spec = GoodsRow::equipmentSpec(std::to_string(goodsID), id, equip ? equip->buyLevel : 1, "攻击%d/s");
+        spec.effectCaption = spec.skill ? "效果" : "";
+        if (!spec.skill) spec.effect = kNoSkill;
+        return spec;
     }
-    value->setMaxLineWidth((kTextRight - value->getPositionX()) / kTextScale);
+    GoodsRow::Spec spec;
+    spec.uuid = std::to_string(goodsID);
+    spec.propID = goodsID;
+    spec.quality = GoodsIcon::qualityOf(goodsID);
+    const GoodsIcon::GoodsArt art = GoodsIcon::artOf(goodsID);
+    spec.type = art.kind == GoodsIcon::GoodsKind::Bomb ? kBombCategory : art.caption;
+    if (const auto goods = dataProp::getProp(goodsID)) {
+        spec.name = goods->name;
+        spec.effect = goods->describe;
+    }
+    return spec;
 }
 
 }  // namespace
@@ -74,77 +73,56 @@ std::shared_ptr<ShopLayer> ShopLayer::createShopLayer() { return engine::make<Sh
 
 engine::ui::WidgetPtr ShopLayer::buildRow(const dataProp::ShopRow& shopRow) {
     const int goodsID = shopRow.goodsID;
-    engine::ui::WidgetPtr row = GoodsRow::create(goodsID);
-    engine::ui::Widget* icon = GoodsRow::icon(row.get());
-    if (auto* frame = icon->getChildByName(GoodsIcon::kFrameName); frame && goodsID == kHotGoods) {
-        auto marker = engine::Sprite::createWithSpriteFrameName(kHotMarker);
-        marker->setPosition(kHotMarkerPlace);
-        frame->addChild(marker);
-    }
-    if (auto* picture = icon->getChildByName<engine::Sprite>(GoodsIcon::kPictureName);
-        picture && GoodsIcon::kindOf(goodsID) == GoodsIcon::GoodsKind::Bomb) {
-        picture->setSpriteFrame(std::string(kBombRowPicture));
-        picture->setScale(kBombRowPictureScale);
-    }
-    icon->addTouchEventListener([this, goodsID](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::Began && !isClosing()) openCard(goodsID);
-    });
-
-    const GoodsIcon::GoodsArt art = GoodsIcon::artOf(goodsID);
-    const std::string category = art.kind == GoodsIcon::GoodsKind::Bomb ? kBombCategory : art.caption;
-    GoodsRow::addLine(row.get(), "类型", category, {kRight, kLevelY}, "type");
-    if (GoodsIcon::isEquipment(goodsID)) {
-        addEquipmentLines(row.get(), goodsID);
-    } else if (const auto goods = dataProp::getProp(goodsID)) {
-        addHangingLine(row.get(), "描述", goods->describe, "describe");
+    engine::ui::LayoutPtr row = GoodsRow::create(specOf(goodsID));
+    // The row stands still in the list: only its icon and its button take touches.
+    row->setTouchEnabled(false);
+    auto* icon = engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon);
+    if (icon) {
+        // The shop draws the shadow over the picture.
+        const GoodsIcon::DrawnIcon drawn = GoodsIcon::drawGoodsIcon(icon, goodsID, GoodsIcon::ShadowPlace::Over);
+        if (drawn.frame && goodsID == kHotGoods) {
+            auto marker = engine::Sprite::createWithSpriteFrameName(kHotMarker);
+            marker->setPosition(kHotMarkerPlace);
+            drawn.frame->addChild(marker);
+        }
+        if (drawn.picture && GoodsIcon::kindOf(goodsID) == GoodsIcon::GoodsKind::Bomb) {
+            drawn.picture->setSpriteFrame(std::string(kBombRowPicture));
+            drawn.picture->setScale(kBombRowPictureScale);
+        }
+        icon->addTouchEventListener([this, goodsID](engine::ui::Widget*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::Began && !isClosing()) openCard(goodsID);
+        });
     }
     addBuyButton(row.get(), shopRow);
     return row;
 }
 
-void ShopLayer::addEquipmentLines(engine::ui::Widget* row, int goodsID) {
-    const auto equip = dataProp::getPlayerEquip(GoodsIcon::equipmentIdOf(goodsID));
-    if (!equip) return;  // the shop lists only goods it can sell
-    GoodsRow::addText(row, levelLine(equip->buyLevel, equip->maxLevel), {kLeft, kLevelY}, "level");
-    const bool armor = GoodsIcon::kindOf(goodsID) == GoodsIcon::GoodsKind::Armor;
-    GoodsRow::addLine(row, armor ? "生命" : "攻击", statText(goodsID, ShopRules::statAtBuyLevel(*equip)),
-                      {kLeft, kStatY}, "stat");
-    const auto skill = equip->skillId != 0 ? dataPlayer::getSkill(equip->skillId) : std::nullopt;
-    engine::BitmapLabel* skillName =
-        GoodsRow::addLine(row, "战技", skill ? skill->skillName : kNoSkill, {kRight, kStatY}, "skill");
-    const std::string skillLevel = skill ? "Lv. " + std::to_string(skill->skillLevel) : "";
-    GoodsRow::addText(row, skillLevel, {skillName->getPositionX() + skillName->getContentSize().width + 8, kStatY},
-                      "skillLevel");
-    addHangingLine(row, skill ? "效果" : "", skill ? skill->description : kNoSkill, "effect");
-}
-
 void ShopLayer::addBuyButton(engine::ui::Widget* row, const dataProp::ShopRow& shopRow) {
     auto button = engine::ui::Button::create("zhonganniulan.png", "zhonganniucheng.png", {}, TextureResType_Plist);
     button->setName(kBuyButtonName);
-    button->setPosition(kBuyPlace);
-    button->setScale(kBuyScale);
-    auto caption = engine::BitmapLabel::create("购买", kBuyFont);
+    auto caption = engine::BitmapLabel::create(kBuyCaption, kBuyFont);
     caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
     button->addChild(caption);
     button->addTouchEventListener([this, shopRow](engine::ui::Widget*, engine::ui::TouchEventType type) {
         if (type == engine::ui::TouchEventType::Began && !isClosing()) buy(shopRow);
     });
+    button->setScale(kBuyScale);
+    GoodsRow::place(*button, kBuyPos);
     row->addChild(button);
-    auto price = engine::BitmapLabel::create("单价:" + std::to_string(shopRow.pay), GAME_FNT::SS_FNT);
-    price->setName("price");
-    price->setPosition(kPricePlace);
+    auto price = engine::ui::TextBMFont::create("单价:" + std::to_string(shopRow.pay), GAME_FNT::SS_FNT);
+    price->setName(kPriceName);
+    GoodsRow::place(*price, kPricePos);
     row->addChild(price);
 }
 
 void ShopLayer::openCard(int goodsID) {
-    ItemInfo info;
-    if (const auto equip = GoodsIcon::isEquipment(goodsID) ? dataProp::getPlayerEquip(GoodsIcon::equipmentIdOf(goodsID))
-                                                            : std::nullopt)
-        info = GoodsIcon::equipmentItemInfo(GoodsIcon::equipmentIdOf(goodsID), levelLine(equip->buyLevel, equip->maxLevel),
-                                            ShopRules::statAtBuyLevel(*equip));
-    else
-        info = GoodsIcon::goodsItemInfo(goodsID);
-    GoodsIcon::openItemCard(this, goodsID, info);
+    if (GoodsIcon::isEquipment(goodsID)) {
+        const int id = GoodsIcon::equipmentIdOf(goodsID);
+        const auto equip = dataProp::getPlayerEquip(id);
+        GoodsIcon::openItemCard(this, goodsID, GoodsRow::equipmentCard(id, equip ? equip->buyLevel : 1));
+    } else {
+        GoodsIcon::openItemCard(this, goodsID, GoodsIcon::goodsItemInfo(goodsID));
+    }
 }
 
 std::vector<std::string> ShopLayer::purchaseEvents(int goodsID) {

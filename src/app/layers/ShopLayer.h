@@ -16,6 +16,7 @@ public:
     static constexpr const char* kBoughtToast = "购买成功";
     static constexpr const char* kBuyFont = "res/cui/newui/font2.fnt";
     static constexpr const char* kBuyButtonName = "buyButton";
+    static constexpr const char* kPriceName = "price";
 
     ShopLayer();
     static std::shared_ptr<ShopLayer> createShopLayer();
@@ -28,7 +29,6 @@ public:
     engine::ui::WidgetPtr buildRow(const dataProp::ShopRow& row);
 
 private:
-    void addEquipmentLines(engine::ui::Widget* row, int goodsID);
     void addBuyButton(engine::ui::Widget* row, const dataProp::ShopRow& shopRow);
     void openCard(int goodsID);
     void buy(const dataProp::ShopRow& row);

@@ -4,6 +4,7 @@
 
 #include "app/layers/GoodsIcon.h"
 #include "app/tables/dataUser.h"
+#include "app/tables/inventory.h"
 #include "engine/Log.h"
 
 namespace ShopRules {
@@ -24,7 +25,7 @@ bool grant(int goodsID) {
     const auto row = dataProp::getPlayerEquip(id);
     if (!row) return false;
     return !dataUser::addEquipment(
-                {.uuid = {}, .id = id, .level = row->buyLevel, .experience = 0, .attack = statAtBuyLevel(*row), .tag = 0})
+                {.uuid = {}, .id = id, .level = row->buyLevel, .experience = 0, .attack = statAtBuyLevel(id), .tag = 0})
                 .empty();
 }
 
@@ -50,8 +51,9 @@ std::vector<dataProp::ShopRow> listRows() {
     return rows;
 }
 
-double statAtBuyLevel(const dataProp::PlayerEquipRow& row) {
-    return row.initAttack + (row.buyLevel - row.minLevel) * row.growthAttack;
+double statAtBuyLevel(int equipmentId) {
+    const auto row = dataProp::getPlayerEquip(equipmentId);
+    return row ? inventory::statAt(equipmentId, row->buyLevel) : 0;
 }
 
 Purchase buy(const dataProp::ShopRow& row) {

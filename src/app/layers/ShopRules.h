@@ -17,7 +17,7 @@ std::vector<dataProp::ShopRow> listRows();
 bool isSold(int goodsID);
 
 // Equipment is sold at its buyLevel; its stat there (damage per second, or hit points for armor).
-double statAtBuyLevel(const dataProp::PlayerEquipRow& row);
+double statAtBuyLevel(int equipmentId);
 
 enum class Purchase { Bought, TooFewDiamonds, NotSold };
 
