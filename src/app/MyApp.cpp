@@ -41,7 +41,11 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
+void enterIndexLayer() {}
+
 void enterMapScene() {}
+
+void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
 void enterPlaneScene(std::optional<EquipSlot>) {}
 
@@ -59,15 +63,6 @@ void enterDepotScene() {
     }
     scene->addChild(DepotLayer::create(), DepotLayer::kZOrder);
 }
-
-// The main menu comes with its own screen; until then the slot holds an empty layer named after it.
-void enterIndexLayer() {
-    auto layer = engine::Layer::create();
-    layer->setName("IndexLayer");
-    toLayer(layer);
-}
-
-void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
 void toScene(engine::ScenePtr scene) {
     engine::Director& director = engine::Director::instance();

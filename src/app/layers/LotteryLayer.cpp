@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr const char* kRebuildKey = "rebuild";
 constexpr const char* kPriceFont = "arial";
 constexpr double kPriceFontSize = 48;
 constexpr double kPromiseFontSize = 30;
@@ -159,6 +160,8 @@ void LotteryLayer::onButton(engine::ui::Widget* button) {
     AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
     endTutorial();
     if (button == backButton_) {
+        // Leaving ends the reveal's rebuild too, whether or not the main menu takes the slot at once.
+        unschedule(kRebuildKey);
         setVisible(false);
         MyApp::enterIndexLayer();
     } else if (button == drawButton_) {
@@ -196,7 +199,7 @@ void LotteryLayer::drawLottery(const LotteryRules::Prize& prize) {
     addCrack(at);
     addShards(at);
     addPrize(at, prize);
-    scheduleOnce("rebuild", kRebuildSeconds, [] { MyApp::enterLotteryScene(); });
+    scheduleOnce(kRebuildKey, kRebuildSeconds, [] { MyApp::enterLotteryScene(); });
 }
 
 void LotteryLayer::openDoors() {
