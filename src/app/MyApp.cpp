@@ -2,6 +2,7 @@
 
 #include "app/layers/DepotLayer.h"
 #include "app/layers/LotteryLayer.h"
+#include "app/layers/PlaneLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
 #include "app/layers/TopLayer.h"
@@ -47,7 +48,7 @@ void enterMapScene() {}
 
 void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
-void enterPlaneScene(std::optional<EquipSlot>) {}
+void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 
 void enterPlaneShowScene(int) {}
 
