@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/PlaneLayer.h"
@@ -52,7 +53,7 @@ void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create
 
 void enterPlaneShowScene(int) {}
 
-void enterConsolidateScene(EquipSlot) {}
+void enterConsolidateScene(EquipSlot slot) { toLayer(ConsolidateLayer::create(slot)); }
 
 void enterUpgradeScene(EquipSlot) {}
 

@@ -3,6 +3,7 @@
 // (docs/screenshots has them).
 #include "HangarFixture.h"
 #include "app/MyApp.h"
+#include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/PlaneLayer.h"
@@ -48,6 +49,12 @@ TEST_F(HangarShots, HangarPickerEquipmentListAndDepot) {
     engine::Node* list = open(EquipmentLayer::create(EquipSlot::Weapon));
     shoot("equipment-list.png");
     scene->removeChild(list, true);
+
+    auto consolidate = ConsolidateLayer::create(EquipSlot::Body);
+    MyApp::toLayer(consolidate);
+    harness.stepFrames(2);
+    tap(engine::ui::seekWidgetByName(consolidate.get(), dataUser::getDepotResource().front()->uuid), "CheckBox");
+    shoot("strengthening.png");
 
     engine::Node* depot = open(DepotLayer::create());
     shoot("depot.png");
