@@ -4,6 +4,7 @@
 #include "app/layers/DepotLayer.h"
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/UpgradeLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
 #include "app/layers/TopLayer.h"
@@ -55,7 +56,7 @@ void enterPlaneShowScene(int) {}
 
 void enterConsolidateScene(EquipSlot slot) { toLayer(ConsolidateLayer::create(slot)); }
 
-void enterUpgradeScene(EquipSlot) {}
+void enterUpgradeScene(EquipSlot slot) { toLayer(UpgradeLayer::create(slot)); }
 
 void enterDepotScene() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();

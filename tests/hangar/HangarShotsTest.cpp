@@ -5,6 +5,8 @@
 #include "app/MyApp.h"
 #include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
+#include "app/layers/UpgradeLayer.h"
+#include "app/tables/dataProp.h"
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/PlaneLayer.h"
 #include "app/layers/SelectEquimentLayer.h"
@@ -55,6 +57,11 @@ TEST_F(HangarShots, HangarPickerEquipmentListAndDepot) {
     harness.stepFrames(2);
     tap(engine::ui::seekWidgetByName(consolidate.get(), dataUser::getDepotResource().front()->uuid), "CheckBox");
     shoot("strengthening.png");
+
+    dataUser::addMaterial(dataProp::getEquimentUp(1)->material2);
+    addEquipment(1, 2);
+    MyApp::toLayer(UpgradeLayer::create(EquipSlot::Body));
+    shoot("advancement.png");
 
     engine::Node* depot = open(DepotLayer::create());
     shoot("depot.png");

@@ -10,6 +10,7 @@
 #include "app/layers/ConsolidateEffects.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/ScreenWidgets.h"
 #include "app/layers/SelectEquimentLayer.h"
 #include "app/layers/SlotList.h"
 #include "app/layers/Toast.h"
@@ -35,40 +36,19 @@
 namespace {
 
 using engine::ui::TextureResType;
+using ScreenWidgets::find;
+using ScreenWidgets::grow;
+using ScreenWidgets::kRed;
+using ScreenWidgets::kWhite;
+using ScreenWidgets::setActive;
+using ScreenWidgets::setText;
 
 constexpr engine::Color3B kPreviewColor{255, 255, 0};
-constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Color3B kRed{255, 0, 0};
-constexpr engine::Color3B kDimmed{100, 100, 100};
 constexpr std::array<const char*, 5> kStars{"Image_34_0", "Image_34_1", "Image_34_2", "Image_34_3", "Image_34"};
 constexpr double kCellWidth = 113.6, kCellHeight = 115.2, kColumnStep = 143.6, kRowStep = 141.2;
 constexpr int kResourceCell = 0, kEquipmentCell = 1;
 
 engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
-
-template <class T = engine::ui::Widget>
-T* find(engine::Node* root, const char* name) {
-    return engine::ui::seekWidgetByName<T>(root, name);
-}
-
-void setText(engine::Node* root, const char* name, const std::string& text, engine::Color3B color = kWhite) {
-    if (auto* label = find<engine::ui::Text>(root, name)) {
-        label->setString(text);
-        label->setTextColor(color);
-    }
-}
-
-void grow(engine::ui::Widget* w, double by) {
-    if (!w) return;
-    const engine::Size size = w->getContentSize();
-    w->setContentSize({size.width, size.height + by});
-}
-
-void setActive(engine::ui::Widget* button, bool active) {
-    if (!button) return;
-    button->setEnabled(active);
-    button->setColor(active ? kWhite : kDimmed);
-}
 
 double barPercent(int id, int level, std::int64_t experience) {
     const auto row = dataProp::getPlayerEquip(id);
