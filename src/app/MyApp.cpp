@@ -1,5 +1,7 @@
 #include "app/MyApp.h"
 
+#include "app/layers/IndexLayer.h"
+#include "app/layers/MapLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
@@ -26,6 +28,15 @@ void enterIndexScene(IndexSceneArg arg) { toScene(IndexScene::create(std::move(a
 void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::create(levelId, enemyPower)); }
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
+
+void enterIndexLayer() { toLayer(IndexLayer::create()); }
+
+void enterMapScene() { toLayer(MapLayer::newMapLayer()); }
+
+// The treasure hunt and the showcase come later; until then these entries do nothing.
+void enterLotteryScene() {}
+
+void enterPlaneShowScene(int) {}
 
 void enterPlaneScene() {}
 

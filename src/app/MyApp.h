@@ -25,6 +25,12 @@ void enterSplashLayer();
 void enterIndexScene(IndexSceneArg arg = {});
 void enterLoadingScene(int levelId, int enemyPower);
 void enterMainScene(int levelId, int enemyPower);
+// The main menu, the world map, the treasure hunt and the plane showcase (opening on `page`) in the hub's
+// content slot.
+void enterIndexLayer();
+void enterMapScene();
+void enterLotteryScene();
+void enterPlaneShowScene(int page);
 // The hangar in the hub's content slot, and the depot laid over the running scene at z 1000. Both screens
 // come later; until then these entries do nothing.
 void enterPlaneScene();

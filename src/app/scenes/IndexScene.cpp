@@ -1,5 +1,6 @@
 #include "app/scenes/IndexScene.h"
 
+#include "app/layers/IndexLayer.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/TouchEffectLayer.h"
 #include "config.h"
@@ -85,12 +86,12 @@ void IndexScene::build() {
     built_ = true;
 }
 
-// The main menu and the win and lose screens come with the menus and the battle; until they do, the slot
-// holds an empty layer named after the screen that belongs there.
+// The win and lose screens come with the battle; until they do, the slot holds an empty layer named after
+// the screen that belongs there.
 engine::NodePtr IndexScene::createContentScreen() const {
     auto layer = engine::Layer::create();
     switch (contentFor(arg_)) {
-        case HubContent::MainMenu: layer->setName("IndexLayer"); break;
+        case HubContent::MainMenu: return IndexLayer::create();
         case HubContent::WinScreen: layer->setName("WinLayer"); break;
         case HubContent::LoseScreen: layer->setName("LoseLayer"); break;
     }

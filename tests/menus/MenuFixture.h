@@ -1,0 +1,47 @@
+#pragma once
+// The game started headless (as the shell tests start it) with helpers to stand a profile at a given
+// progress: level records with their stars, the first-pass flag, the balances and a full depot.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "../shell/ShellFixture.h"
+#include "app/tables/PlayerData.h"
+#include "app/tables/dataUser.h"
+
+namespace menus_test {
+
+// Level records as the profile holds them: element i is level i + 1; -1 leaves a level without a record.
+inline std::vector<Ref<LevelRecord>> records(std::initializer_list<int> stars) {
+    std::vector<Ref<LevelRecord>> out;
+    for (int star : stars) {
+        if (star < 0) {
+            out.push_back(nullptr);
+            continue;
+        }
+        auto record = std::make_shared<LevelRecord>();
+        record->star = star;
+        out.push_back(record);
+    }
+    return out;
+}
+
+class MenuTest : public shell_test::ShellTest {
+protected:
+    // Gives levels 1, 2, ... the records with these stars (0: started, never won) and saves the profile.
+    void setProgress(std::initializer_list<int> stars) {
+        int level = 1;
+        for (int star : stars) {
+            LevelRecord record;
+            record.star = star;
+            dataUser::insertLevel(level++, record);
+        }
+    }
+    // Fills the depot to its capacity with resources.
+    void fillDepot() {
+        while (dataUser::getPropCount() < dataUser::getDepotMaxCapacity()) dataUser::gift_addResource(16);
+    }
+    void skipTutorial() { writeStoredKey(STORED_KEY::FIGHTING_GUIDE, 0); }
+};
+
+}  // namespace menus_test
