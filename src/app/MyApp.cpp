@@ -33,12 +33,15 @@ void enterIndexLayer() { toLayer(IndexLayer::create()); }
 
 void enterMapScene() { toLayer(MapLayer::newMapLayer()); }
 
-// The treasure hunt and the showcase come later; until then these entries do nothing.
 void enterLotteryScene() {}
+
+void enterPlaneScene(std::optional<EquipSlot>) {}
 
 void enterPlaneShowScene(int) {}
 
-void enterPlaneScene() {}
+void enterConsolidateScene(EquipSlot) {}
+
+void enterUpgradeScene(EquipSlot) {}
 
 void enterDepotScene() {}
 

@@ -2,8 +2,10 @@
 // MyApp: the one place through which the game changes screens. A scene change fades through black in
 // 0.5 s (the very first scene appears at once); inside the hub, a content swap replaces the screen in the
 // content slot (tag 2, z -1) without a transition.
+#include <optional>
 #include <string_view>
 
+#include "app/layers/EquipSlot.h"
 #include "app/scenes/IndexScene.h"
 #include "engine/Scene.h"
 
@@ -25,15 +27,16 @@ void enterSplashLayer();
 void enterIndexScene(IndexSceneArg arg = {});
 void enterLoadingScene(int levelId, int enemyPower);
 void enterMainScene(int levelId, int enemyPower);
-// The main menu, the world map, the treasure hunt and the plane showcase (opening on `page`) in the hub's
-// content slot.
-void enterIndexLayer();
-void enterMapScene();
-void enterLotteryScene();
-void enterPlaneShowScene(int page);
-// The hangar in the hub's content slot, and the depot laid over the running scene at z 1000. Both screens
-// come later; until then these entries do nothing.
-void enterPlaneScene();
+// Content screens of the hub, each swapped into the content slot. An entry whose screen is not built yet
+// does nothing.
+void enterIndexLayer();                     // the main menu
+void enterMapScene();                       // the world map
+void enterLotteryScene();                   // the treasure hunt
+void enterPlaneScene(std::optional<EquipSlot> slot = std::nullopt);  // the hangar
+void enterPlaneShowScene(int page);         // the plane showcase
+void enterConsolidateScene(EquipSlot slot); // strengthening of the item in the slot
+void enterUpgradeScene(EquipSlot slot);     // advancement of the item in the slot
+// The depot, laid over the running scene at z 1000; the content slot is left alone.
 void enterDepotScene();
 
 // Runs the scene as the first one, or replaces the running scene through the fade.

@@ -163,7 +163,7 @@ void IndexLayer::wireButtons() {
     MenuWidgets::onPress(find(root, "Button_2"), true, [this] { toggleSound(); });
     MenuWidgets::onPress(find(root, "Button_3"), true, [] { MyApp::enterPlaneShowScene(1); });
     MenuWidgets::onPress(find(root, "Button_4"), true, [] { MyApp::enterPlaneShowScene(0); });
-    MenuWidgets::onPress(find(root, "Button_6"), true, [] { MyApp::enterPlaneScene(); });
+    MenuWidgets::onPress(find(root, "Button_6"), true, [] { MyApp::enterPlaneScene(EquipSlot::Body); });
     MenuWidgets::onPress(find(root, "Button_7"), true, [] { MyApp::enterLotteryScene(); });
 }
 
