@@ -281,9 +281,11 @@ INSTANTIATE_TEST_SUITE_P(Asks, RedrawAsked, ::testing::ValuesIn(kRedraws),
 
 TEST_F(TopBar, FreshInBattleChangesNothing) {
     harness.runScene(MainScene::create(1, 1500));
+    const size_t children = scene()->getChildrenCount();
     TopLayer::fresh();
     dispatch(TopLayer::kRefreshDiamondEvent);
-    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    EXPECT_EQ(scene()->getChildrenCount(), children) << "no bar is built over the battle";
+    EXPECT_FALSE(scene()->getChildByTag(TopLayer::kTag));
 }
 
 // --- Task badge and tip -----------------------------------------------------------------------------------

@@ -1,13 +1,13 @@
 #pragma once
-// The pre-battle loading scene. Shell: the loading layer that preloads the level's art and then enters the
-// battle comes with the battle.
+// The pre-battle loading scene: it holds the loading layer, which preloads the level's art and then enters
+// the battle.
 #include <memory>
 
 #include "engine/Scene.h"
 
 class LoadingScene : public engine::Scene {
 public:
-    LoadingScene(int levelId, int enemyPower) : levelId_(levelId), enemyPower_(enemyPower) {}
+    LoadingScene(int levelId, int enemyPower);
     static std::shared_ptr<LoadingScene> create(int levelId, int enemyPower) {
         return engine::make<LoadingScene>(levelId, enemyPower);
     }

@@ -1,0 +1,7 @@
+#include "app/scenes/LoadingScene.h"
+
+#include "app/layers/LoadingLayer.h"
+
+LoadingScene::LoadingScene(int levelId, int enemyPower) : levelId_(levelId), enemyPower_(enemyPower) {
+    addChild(LoadingLayer::create(levelId, enemyPower));
+}

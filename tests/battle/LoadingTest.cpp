@@ -1,0 +1,79 @@
+// The loading screen and the boss warning, headless.
+#include <gtest/gtest.h>
+
+#include "app/MyApp.h"
+#include "app/layers/LoadingLayer.h"
+#include "app/layers/WarningLayer.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
+#include "config.h"
+#include "engine/AnimationCache.h"
+#include "engine/Armature.h"
+#include "engine/Audio.h"
+#include "engine/FileUtils.h"
+#include "engine/KeyValueStore.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+
+class Loading : public ::testing::Test {
+protected:
+    Loading() {
+        auto& files = engine::FileUtils::instance();
+        files.setResourceRoot(STARWING_SOURCE_DIR);
+        files.addSearchPath("res/");
+        files.setWritablePath(harness.tempDir().string());
+        engine::KeyValueStore::instance().reset();
+    }
+    ~Loading() override { engine::Director::resetInstance(); }
+    engine::test::Harness harness;
+};
+
+TEST_F(Loading, LevelsWithABossLoadTheWarningAndEveryBossSkeletonOthersNeither) {
+    struct Row {
+        int level;
+        bool warning;
+    };
+    for (const Row& r : {Row{1, true}, Row{4, true}, Row{8, true}, Row{51, true}, Row{2, false}, Row{9, false}}) {
+        const BattlePreload preload = BattlePreload::forLevel(r.level);
+        const bool warns = std::find(preload.sheets.begin(), preload.sheets.end(), GAME_IMAGE::WARNING_FILE) !=
+                           preload.sheets.end();
+        EXPECT_EQ(warns, r.warning) << "level " << r.level;
+        EXPECT_EQ(!preload.skeletons.empty(), r.warning) << "level " << r.level;
+        EXPECT_EQ(preload.sheets.size(), (r.warning ? 1u : 0u) + 9u) << "the art set's sheet and the actors' eight";
+    }
+    EXPECT_EQ(BattlePreload::forLevel(1).skeletons, std::vector<std::string>{"res/boss/b5"}) << "level 1 ends with boss 500002";
+}
+
+TEST_F(Loading, TheScreenPreloadsThenEntersTheBattleOnceWithItsOwnArguments) {
+    MyApp::enterLoadingScene(1, 1500);
+    auto* loading = dynamic_cast<LoadingLayer*>(harness.scene()->getChildren().front().get());
+    ASSERT_TRUE(loading);
+    for (int i = 0; i < 600 && !dynamic_cast<MainScene*>(harness.scene()); ++i) harness.stepFrames(1);
+    auto* battle = dynamic_cast<MainScene*>(harness.scene());
+    ASSERT_TRUE(battle) << "the battle follows the third movement";
+    EXPECT_EQ(battle->levelId(), 1);
+    EXPECT_EQ(battle->enemyPower(), 1500);
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("warning_arrow.png"));
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("bb2_21.png"));
+    EXPECT_TRUE(engine::AnimationCache::instance().hasAnimation("burn"));
+    bool preloaded = false;
+    for (const auto& call : engine::AudioEngine::instance().getRecordedCalls())
+        preloaded = preloaded || (call.kind == engine::AudioCallKind::PreloadMusic && call.path == GAME_SOUND::GAME_BG_0);
+    EXPECT_TRUE(preloaded);
+}
+
+TEST_F(Loading, TheWarningRemovesItselfAfterFourSeconds) {
+    auto scene = engine::Scene::create();
+    harness.runScene(scene);
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE);
+    auto warning = WarningLayer::create();
+    scene->addChild(warning);
+    harness.stepFrames(238);
+    EXPECT_EQ(warning->getParent(), scene.get());
+    harness.stepFrames(3);
+    EXPECT_EQ(warning->getParent(), nullptr);
+}
+
+}  // namespace
