@@ -28,6 +28,9 @@ inline std::vector<Ref<LevelRecord>> records(std::initializer_list<int> stars) {
 
 class MenuTest : public shell_test::ShellTest {
 protected:
+    // A new player: the first-run tutorial is pending.
+    MenuTest() { writeStoredKey(STORED_KEY::FIGHTING_GUIDE, STORED_KEY::FIGHTING_GUIDE.defaultValue); }
+
     // Gives levels 1, 2, ... the records with these stars (0: started, never won) and saves the profile.
     void setProgress(std::initializer_list<int> stars) {
         int level = 1;

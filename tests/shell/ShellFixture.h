@@ -43,6 +43,8 @@ protected:
         AudioUtil::reset();
         TopLayer::setEntries({});
         MyApp::load();
+        // A player past the first-run tutorial: its overlays would take the taps these tests send.
+        writeStoredKey(STORED_KEY::FIGHTING_GUIDE, 0);
     }
     ~ShellTest() override {
         // The hub goes first: its bar stores its stamp while the profile's directory is still there.
