@@ -2,9 +2,11 @@
 
 #include "app/layers/IndexLayer.h"
 #include "app/layers/MapLayer.h"
+#include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
+#include "app/sprites/Player.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/loadGameTables.h"
 #include "engine/Director.h"
@@ -17,6 +19,8 @@ void load() {
     // The tables first: the profile's check looks its items up in the catalogue.
     tables::loadGameTables(engine::Director::instance().getVisibleSize());
     dataUser::load();
+    // The tutorial's text bubble shows the first plane type.
+    TextGuideLayer::setPlanePreviewFactory([] { return showPlayer(1); });
 }
 
 void run() { enterSplashLayer(); }
