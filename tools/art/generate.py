@@ -10,7 +10,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content import armatures, backgrounds, battle, fonts, items, particles, player, sounds, ui  # noqa: E402
-from content import mainroad, topbar  # noqa: E402
+from content import topbar  # noqa: E402
+from content import battleui  # noqa: E402
+from content import mainroad  # noqa: E402
 
 PARTS = {
     "battle": battle.build,
@@ -23,6 +25,7 @@ PARTS = {
     "sounds": sounds.build,
     "armatures": armatures.build,
     "topbar": topbar.build,
+    "battleui": battleui.build,
     "mainroad": mainroad.build,
 }
 

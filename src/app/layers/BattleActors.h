@@ -48,26 +48,6 @@ public:
     virtual size_t removeInactive() = 0;
 };
 
-class BattleEnemyBeam {
-public:
-    virtual ~BattleEnemyBeam() = default;
-    virtual void byHit() = 0;   // cancels the current shot
-    virtual void update() = 0;  // one frame of its warning and firing clock
-    virtual bool isFiring() const = 0;  // its beam picture shows
-    virtual engine::Rect getBox() const = 0;
-    virtual double attack() const = 0;
-};
-
-class BattlePlayerBeam {
-public:
-    virtual ~BattlePlayerBeam() = default;
-    virtual engine::Rect getBox() const = 0;  // the full beam from its base upwards
-    virtual double attack() const = 0;
-    virtual void setTargetTag(int tag) = 0;
-    virtual void setLength(double length) = 0;
-    virtual void update() = 0;
-};
-
 // An enemy, a boss, or one of a boss's parts: what fires, can be hit and can be rammed.
 class BattleEnemyPart {
 public:
@@ -80,7 +60,13 @@ public:
     virtual void byHit(double damage) = 0;
     // Appends its new bullets (none unless active); aimed guns aim at the target.
     virtual void fire(engine::Vec2 target, BattleBullets& into) = 0;
-    virtual std::span<BattleEnemyBeam* const> laser() = 0;
+    // Its beams, by index.
+    virtual size_t beamCount() const = 0;
+    virtual void cancelBeam(size_t beam) = 0;  // ends the current shot
+    virtual void updateBeam(size_t beam) = 0;  // one frame of its warning and firing clock
+    virtual bool isBeamShining(size_t beam) const = 0;
+    virtual engine::Rect beamBox(size_t beam) const = 0;
+    virtual double beamAttack(size_t beam) const = 0;
     // Its spawn tag; parts carry none (kInvalidTag).
     virtual int tag() const = 0;
     virtual int id() const = 0;
@@ -97,8 +83,10 @@ class BattleEnemy : public BattleEnemyPart {
 public:
     virtual engine::NodePtr node() = 0;
     virtual void setTag(int tag) = 0;
-    // The enemy itself first, then a boss's parts.
-    virtual std::span<BattleEnemyPart* const> weapons() = 0;
+    // The enemy itself first, then a boss's parts. The list may change when a hit changes a boss's stage,
+    // so it is read by index.
+    virtual size_t weaponCount() = 0;
+    virtual BattleEnemyPart& weapon(size_t i) = 0;
     virtual double attack() const = 0;  // what a ram does to the plane
     virtual void run() = 0;
 };
@@ -121,7 +109,13 @@ public:
     // Appends the new bullets of its four gun lists; without a target its aimed guns keep their angles.
     virtual void fire(std::optional<engine::Vec2> target, BattleBullets& into) = 0;
     virtual void run() = 0;
-    virtual std::span<BattlePlayerBeam* const> laser() = 0;
+    // Its beams (body, wingmen, weapon: those it has), by index.
+    virtual size_t beamCount() const = 0;
+    virtual engine::Rect beamBox(size_t beam) const = 0;  // the full beam from its base upwards
+    virtual double beamAttack(size_t beam) const = 0;
+    virtual void setBeamTarget(size_t beam, int tag) = 0;
+    virtual void setBeamLength(size_t beam, double length) = 0;
+    virtual void updateBeam(size_t beam) = 0;
     virtual int getLevel() const = 0;  // fire level
     virtual void getReward(int kind) = 0;
     virtual double bbAttack() const = 0;  // bomb damage per frame

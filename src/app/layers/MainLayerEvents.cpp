@@ -57,12 +57,16 @@ void MainLayer::setOffBomb() {
     blast->setPosition(screen.width / 2, screen.height / 2);
     blast->setScale(4);
     addChild(blast, kBlastZ);
-    if (auto animation = engine::AnimationCache::instance().getAnimation("bb2"))
+    // The bomb's second runs on the blast, which stays at least that long.
+    auto bombOver = engine::Sequence::create(engine::DelayTime::create(kBombSeconds),
+                                             engine::CallFunc::create([this] { bombActive_ = false; }));
+    const auto animation = engine::AnimationCache::instance().getAnimation("bb2");
+    if (animation && animation->getDuration() >= kBombSeconds) {
         blast->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::RemoveSelf::create()));
-    else
-        blast->runAction(engine::Sequence::create(engine::DelayTime::create(kBombSeconds), engine::RemoveSelf::create()));
-    blast->runAction(engine::Sequence::create(engine::DelayTime::create(kBombSeconds),
-                                              engine::CallFunc::create([this] { bombActive_ = false; })));
+        blast->runAction(bombOver);
+    } else {
+        blast->runAction(engine::Sequence::create(bombOver, engine::RemoveSelf::create()));
+    }
     bombActive_ = true;
     ceasefire();
     if (guides_) guides_->bombUsed(*this);

@@ -53,30 +53,32 @@ void MainLayer::passEnemies(const engine::Rect& planeBox, engine::Vec2 planePos)
             nearest_ = &enemy;
             bound = distance;
         }
-        for (BattleEnemyPart* part : enemy.weapons()) {
-            const bool able = part->isVisible() && !part->isUnable();
-            if (able && part->isActive()) {
-                for (BattleEnemyBeam* beam : part->laser()) {
-                    if (!enemyFireEnabled_) beam->byHit();
-                    beam->update();
-                    if (beam->isFiring() && beam->getBox().intersectsRect(planeBox)) {
-                        beam->byHit();
-                        hitPlane(beam->attack());
+        // A hit may change a boss's parts: the list is read afresh at every part.
+        for (size_t w = 0; w < enemy.weaponCount(); ++w) {
+            BattleEnemyPart& part = enemy.weapon(w);
+            const bool able = part.isVisible() && !part.isUnable();
+            if (able && part.isActive()) {
+                for (size_t beam = 0; beam < part.beamCount(); ++beam) {
+                    if (!enemyFireEnabled_) part.cancelBeam(beam);
+                    part.updateBeam(beam);
+                    if (part.isBeamShining(beam) && part.beamBox(beam).intersectsRect(planeBox)) {
+                        part.cancelBeam(beam);
+                        hitPlane(part.beamAttack(beam));
                     }
                 }
             }
             if (able && enemyFireEnabled_) {
                 const size_t first = enemyBullets_->size();
-                part->fire(planePos, *enemyBullets_);
+                part.fire(planePos, *enemyBullets_);
                 for (size_t b = first; b < enemyBullets_->size(); ++b)
                     enemyBullets_->setOwner(b, enemy.tag(), enemyBullets_->isSeek(b) ? planeTag : engine::kInvalidTag);
             }
             // A ram: the plane takes the owner's attack, the part a tenth of the plane's hit points.
-            if (able && part->isActive() && plane_->isActive() && !plane_->isShieldShowing() &&
-                part->getBox().intersectsRect(planeBox)) {
+            if (able && part.isActive() && plane_->isActive() && !plane_->isShieldShowing() &&
+                part.getBox().intersectsRect(planeBox)) {
                 const double planeHp = plane_->hp();
                 hitPlane(enemy.attack());
-                hitEnemy(*part, planeHp * 0.1);
+                hitEnemy(part, planeHp * 0.1);
             }
         }
         enemy.run();
@@ -133,8 +135,8 @@ void MainLayer::passPickups(const engine::Rect& planeBox, engine::Vec2 planePos)
 
 // A beam harms only the lowest enemy it touches and is drawn up to that enemy's lower edge.
 void MainLayer::passPlayerBeams() {
-    for (BattlePlayerBeam* beam : plane_->laser()) {
-        const engine::Rect beamBox = beam->getBox();
+    for (size_t beam = 0; beam < plane_->beamCount(); ++beam) {
+        const engine::Rect beamBox = plane_->beamBox(beam);
         BattleEnemy* lowest = nullptr;
         engine::Rect lowestBox;
         for (const BattleEnemyPtr& enemy : enemies_) {
@@ -147,11 +149,11 @@ void MainLayer::passPlayerBeams() {
         }
         double length = kBeamFullLength;
         if (lowest) {
-            hitEnemy(*lowest, beam->attack());
+            hitEnemy(*lowest, plane_->beamAttack(beam));
             length = lowestBox.minY() - beamBox.minY();
-            beam->setTargetTag(lowest->tag());
+            plane_->setBeamTarget(beam, lowest->tag());
         }
-        beam->setLength(length);
-        beam->update();
+        plane_->setBeamLength(beam, length);
+        plane_->updateBeam(beam);
     }
 }

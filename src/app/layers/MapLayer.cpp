@@ -411,10 +411,9 @@ void MapLayer::scrollBy(double nodePixels) {
 }
 
 void MapLayer::bindBackKey() {
-    if (engine::currentPlatform() != engine::Platform::Android) return;
     auto listener = engine::EventListenerKeyboard::create();
     listener->onKeyReleased = [](int key) {
-        if (key != engine::kKeyBack) return false;
+        if (key != engine::kKeyBack || engine::currentPlatform() != engine::Platform::Android) return false;
         if (!MyApp::gIsGuiding) MyApp::enterIndexScene();
         return true;
     };

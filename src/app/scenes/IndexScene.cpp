@@ -1,6 +1,7 @@
 #include "app/scenes/IndexScene.h"
 
 #include "app/layers/IndexLayer.h"
+#include "app/layers/ResultLayer.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/TouchEffectLayer.h"
 #include "config.h"
@@ -86,14 +87,12 @@ void IndexScene::build() {
     built_ = true;
 }
 
-// The win and lose screens come with the battle; until they do, the slot holds an empty layer named after
-// the screen that belongs there.
+// The main menu, or a battle's win or lose screen.
 engine::NodePtr IndexScene::createContentScreen() const {
-    auto layer = engine::Layer::create();
     switch (contentFor(arg_)) {
-        case HubContent::MainMenu: return IndexLayer::create();
-        case HubContent::WinScreen: layer->setName("WinLayer"); break;
-        case HubContent::LoseScreen: layer->setName("LoseLayer"); break;
+        case HubContent::MainMenu: break;
+        case HubContent::WinScreen: return ResultLayer::newWinLayer(std::get<BattleResult>(arg_));
+        case HubContent::LoseScreen: return ResultLayer::newLoseLayer(std::get<BattleResult>(arg_));
     }
-    return layer;
+    return IndexLayer::create();
 }
