@@ -11,6 +11,8 @@
 #include "engine/TextureCache.h"
 #include "engine/ui/WidgetLookup.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <random>
@@ -64,9 +66,13 @@ Harness::Harness(Size frameSize) : tempDir_(makeTempDir()) {
     FileUtils::instance().setWritablePath(tempDir_.string());
     KeyValueStore::instance().reset();
     Director::instance().setFrameSize(frameSize);
+    TextureCache::setDeterministicLoads(true);
 }
 
 Harness::~Harness() {
+    if (recorder_ && Director::current() && Director::current()->getRenderer() == recorder_.get())
+        Director::current()->setRenderer(nullptr);
+    TextureCache::setDeterministicLoads(false);
     Director::resetInstance();
     resetServices();
     std::error_code ec;
@@ -90,6 +96,24 @@ void Harness::stepFrames(int frames) {
 }
 
 void Harness::stepSeconds(double seconds) { stepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
+
+bool Harness::stepUntil(const std::function<bool()>& done, int maxFrames, std::string_view what) {
+    const uint64_t first = frame();
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Director::instance().mainLoopStep();
+    }
+    if (done()) return true;
+    ADD_FAILURE() << "stepUntil: " << what << " still does not hold after " << maxFrames << " frames (frames "
+                  << first + 1 << " to " << frame() << ")";
+    return false;
+}
+
+RecordingRenderer& Harness::recordDrawing(RecordingRenderer::Keep keep) {
+    if (!recorder_) recorder_ = std::make_unique<RecordingRenderer>(keep);
+    Director::instance().setRenderer(recorder_.get());
+    return *recorder_;
+}
 
 void Harness::sendTouch(TouchPhase phase, Vec2 point, int touchId) {
     const int s = slot(touchId);

@@ -190,6 +190,54 @@ TEST(NodeTree, BoundingBoxOfARotatedNodeIsAxisAligned) {
     EXPECT_NEAR(box.size.height, 40, 1e-9);
 }
 
+// The two axes turn apart: X turns the vertical axis, Y the horizontal one, clockwise; equal angles rotate.
+// Each case checks the node's transform column by column and where its corners land.
+TEST(NodeTree, RotationSkewTurnsEachAxisOnItsOwn) {
+    struct Case {
+        const char* what;
+        double rotationX, rotationY, scale;
+        AffineTransform expected;  // at the origin, anchor at the lower-left corner
+        Vec2 topRight;             // where the corner (10, 20) lands for a 10x20 node centred on (100, 50)
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 1, {1, 0, 0, 1, 0, 0}, {105, 60}},
+        {"quarter turn clockwise", 90, 90, 1, {0, -1, 1, 0, 0, 0}, {110, 45}},
+        {"horizontal axis half turned: mirrored left to right", 0, 180, 1, {-1, 0, 0, 1, 0, 0}, {95, 60}},
+        {"both half turned, then the horizontal one on: upside down", 180, 360, 1, {1, 0, 0, -1, 0, 0}, {105, 40}},
+        {"vertical axis a quarter: leans onto the horizontal", 90, 0, 2, {2, 0, 2, 0, 0, 0}, {115, 50}},
+        {"horizontal axis 30 degrees", 0, 30, 1, {0.8660254037844386, -0.5, 0, 1, 0, 0}, {104.33012701892219, 57.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        auto n = Node::create();
+        n->setRotationSkewX(c.rotationX);
+        n->setRotationSkewY(c.rotationY);
+        n->setScale(c.scale);
+        EXPECT_EQ(n->getRotationSkewX(), c.rotationX);
+        EXPECT_EQ(n->getRotationSkewY(), c.rotationY);
+        const AffineTransform t = n->getNodeToParentTransform();
+        const double got[] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
+        const double want[] = {c.expected.a, c.expected.b, c.expected.c, c.expected.d, c.expected.tx, c.expected.ty};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << "entry " << i;
+
+        n->setScale(1);
+        n->setContentSize({10, 20});
+        n->setAnchorPoint({0.5, 0.5});
+        n->setPosition(100, 50);
+        const Vec2 corner = n->convertToWorldSpace({10, 20});
+        EXPECT_NEAR(corner.x, c.topRight.x, 1e-9);
+        EXPECT_NEAR(corner.y, c.topRight.y, 1e-9);
+        EXPECT_NEAR(n->convertToWorldSpace({5, 10}).x, 100, 1e-9) << "the anchor stays put";
+    }
+    test::Harness h;
+    auto n = Node::create();
+    n->setRotationSkewY(40);
+    n->setRotation(15);
+    EXPECT_EQ(n->getRotationSkewX(), 15);
+    EXPECT_EQ(n->getRotationSkewY(), 15) << "setRotation sets both";
+}
+
 TEST(NodeTree, OpacityAndColourCascadeToChildren) {
     test::Harness h;
     auto box = Node::create();

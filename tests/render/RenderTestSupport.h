@@ -1,7 +1,7 @@
 #pragma once
 // What the rendering tests share: a fresh director and fresh caches per test, a record of what was logged,
-// fixture pictures and sheets written into the test's own directory, a renderer that records its calls, and
-// a real window (offscreen) for the tests that read pixels back.
+// fixture pictures and sheets written into the test's own directory, and (from the harness) a renderer that
+// records its calls and a real window (offscreen) for the tests that read pixels back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -20,6 +19,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/RecordingRenderer.h"
+#include "engine/testing/Screenshots.h"
 
 namespace render_test {
 
@@ -101,87 +102,11 @@ inline std::string frame2(const std::string& name, const std::string& frame, con
            "</string></dict>\n";
 }
 
-// Records what the node tree asks of a renderer.
-class RecordingRenderer : public Renderer {
-public:
-    struct Draw {
-        const Texture* texture = nullptr;
-        const ShaderProgram* program = nullptr;
-        BlendFunc blend;
-        std::vector<Quad> quads;
-    };
-    bool isDrawing() const override { return true; }
-    void drawQuads(const Texture& texture, const ShaderProgram* program, BlendFunc blend,
-                   std::span<const Quad> quads) override {
-        draws.push_back({&texture, program, blend, {quads.begin(), quads.end()}});
-        calls.push_back("quads");
-    }
-    void drawSolidRect(const AffineTransform&, Size, Color4B) override { calls.push_back("rect"); }
-    void beginClip(bool inverted, float) override { calls.push_back(inverted ? "beginClip inverted" : "beginClip"); }
-    void applyClip() override { calls.push_back("applyClip"); }
-    void endClip() override { calls.push_back("endClip"); }
-
-    std::vector<Draw> draws;
-    std::vector<std::string> calls;
-};
-
-// The pixel of a read-back frame at a design point (y up, as the screen is laid out).
-inline Color4B pixelAt(const Image& frame, double x, double y) {
-    return frame.pixel(static_cast<int>(x), frame.height - 1 - static_cast<int>(y));
-}
-inline int brightness(Color4B c) { return c.r + c.g + c.b; }
-
-// Saves a frame into the test's directory and, with STARWING_SCREENSHOT_DIR set, there too.
-inline void saveShot(const Image& frame, const std::filesystem::path& testDir, const std::string& name) {
-    EXPECT_TRUE(saveImagePng(frame, (testDir / name).string()));
-    if (const char* dir = std::getenv("STARWING_SCREENSHOT_DIR")) {
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(saveImagePng(frame, (std::filesystem::path(dir) / name).string()));
-    }
-}
-
-// An offscreen window with a GL context for the tests that read pixels. Where none can be made the test is
-// skipped, unless STARWING_REQUIRE_GL is set (CI), where that is a failure.
-class GlWindow {
-public:
-    explicit GlWindow(Size size = {640, 960}) {
-        // No display: SDL's offscreen driver still gives a context through EGL.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        AppOptions options;
-        options.window = size;
-        backend_ = makeWindowBackend();
-        if (backend_ && !backend_->init(options)) backend_.reset();
-        if (backend_) Director::instance().setRenderer(backend_->renderer());
-    }
-    ~GlWindow() {
-        Director::instance().setRenderer(nullptr);
-        backend_.reset();
-    }
-    GlWindow(const GlWindow&) = delete;
-    GlWindow& operator=(const GlWindow&) = delete;
-
-    bool ok() const { return static_cast<bool>(backend_); }
-    static bool required() { return std::getenv("STARWING_REQUIRE_GL") != nullptr; }
-    Backend& backend() { return *backend_; }
-    Renderer& renderer() { return *backend_->renderer(); }
-
-    // Draws the running scene once and reads it back.
-    Image frame() {
-        Director::instance().drawScene(renderer());
-        auto image = renderer().readFramePixels();
-        return image ? *image : Image{};
-    }
-
-private:
-    std::unique_ptr<Backend> backend_;
-};
-
-#define REQUIRE_GL(window)                                                              \
-    do {                                                                                \
-        if (!(window).ok()) {                                                           \
-            if (::render_test::GlWindow::required()) FAIL() << "no GL context in CI";   \
-            GTEST_SKIP() << "no GL context can be made here";                           \
-        }                                                                               \
-    } while (0)
+// The recording renderer, the offscreen window and the screenshot helpers live with the harness.
+using test::brightness;
+using test::GlWindow;
+using test::pixelAt;
+using test::RecordingRenderer;
+using test::saveShot;
 
 }  // namespace render_test

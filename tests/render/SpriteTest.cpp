@@ -91,6 +91,51 @@ TEST_F(Sprites, FlipsMirrorThePictureInsideItsBox) {
     }
 }
 
+// A batch that draws records with the free quad helper shows exactly what a sprite node of the same frame,
+// placement and looks would: trimmed, turned and flipped frames, any anchor, rotation and scale.
+TEST_F(Sprites, TheSharedQuadHelperDrawsARecordAsTheSpriteWouldBe) {
+    struct Case {
+        const char* frame;
+        Vec2 anchor;
+        bool flipX, flipY;
+        double rotationX, rotationY, scaleX, scaleY;
+    } cases[] = {
+        {"plain.png", {0.5, 0.5}, false, false, 0, 0, 1, 1},
+        {"trimmed.png", {0.5, 0.5}, true, false, 30, 30, 2, 1},
+        {"trimmed.png", {0.5, 0}, false, true, 0, 180, 1, 0.5},
+        {"turned.png", {0, 1}, true, true, -45, -45, 1.5, 1.5},
+        {"turned.png", {1, 0.25}, false, false, 90, 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " anchor " << c.anchor.x << "," << c.anchor.y);
+        auto sprite = onScene(c.frame, {120, 80});
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        sprite->setRotationSkewX(c.rotationX);
+        sprite->setRotationSkewY(c.rotationY);
+        sprite->setScale(c.scaleX, c.scaleY);
+        sprite->setColor({10, 20, 30});
+        sprite->setOpacity(40);
+        const Quad want = drawnQuad(*sprite);
+        sprite->removeFromParent();
+
+        const Placement place{{120, 80}, c.rotationX, c.rotationY, c.scaleX, c.scaleY, 0, 0, {}};
+        const SpriteLook look{c.anchor, {}, c.flipX, c.flipY, {10, 20, 30, 40}};
+        const Quad got = makeSpriteQuad(*SpriteFrameCache::instance().getSpriteFrameByName(c.frame),
+                                        place.toTransform(), look);
+        const QuadVertex* g[] = {&got.bl, &got.br, &got.tl, &got.tr};
+        const QuadVertex* w[] = {&want.bl, &want.br, &want.tl, &want.tr};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "corner " << i);
+            EXPECT_NEAR(g[i]->x, w[i]->x, 1e-3);
+            EXPECT_NEAR(g[i]->y, w[i]->y, 1e-3);
+            EXPECT_EQ(g[i]->tex, w[i]->tex);
+            EXPECT_EQ(g[i]->color, w[i]->color);
+        }
+    }
+}
+
 TEST_F(Sprites, ATextureRectSetsTheContentSizeAndTheTexels) {
     auto sprite = Sprite::create(path("ui.png"));
     EXPECT_EQ(sprite->getContentSize(), Size(64, 32));

@@ -90,6 +90,26 @@ TEST_F(TextureLoads, AsyncRequestsForOneFileShareOneTextureAndCachedOnesStillWai
     EXPECT_EQ(results[2], results[0]);
 }
 
+// Under the harness (as in a headless run) a load lands on the next frame however slow the decoder is, so
+// the same steps reach the same state on every machine; nobody has to wait for the decoder by hand.
+TEST_F(TextureLoads, UnderTheHarnessEveryLoadLandsOnTheNextFrame) {
+    ASSERT_TRUE(TextureCache::deterministicLoads());
+    std::vector<std::string> landed;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "big" + std::to_string(i) + ".png";
+        writePicture(name, filled(512, 512, {static_cast<unsigned char>(i * 40), 9, 9, 255}));
+        TextureCache::instance().addImageAsync(path(name), [&landed, name](TexturePtr t) {
+            if (t) landed.push_back(name);
+        });
+    }
+    TextureCache::instance().addImageAsync(path("missing.png"), [&](TexturePtr t) { landed.push_back(t ? "?" : "none"); });
+    EXPECT_TRUE(landed.empty());
+    harness.stepFrames(1);
+    EXPECT_EQ(landed, (std::vector<std::string>{"big0.png", "big1.png", "big2.png", "big3.png", "big4.png", "big5.png",
+                                                "none"}))
+        << "in the order asked, on the first frame";
+}
+
 TEST_F(TextureLoads, AResetCacheEndsItsPendingLoads) {
     writePicture("good.png", filled(3, 3, {9, 9, 9, 255}));
     int calls = 0;

@@ -3,6 +3,8 @@
 // topmost first, and hear nothing while their node is not in the running scene; fixed-priority listeners
 // come before them (priority below 0) or after them (above 0), lower numbers first. Listeners added during a
 // dispatch hear from the next dispatch on; a listener removed during a dispatch hears nothing more.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -27,6 +29,14 @@ public:
     void dispatchTouches(TouchPhase phase, std::vector<Touch> touches);
     void dispatchKey(int keyCode, bool pressed);
 
+    // Sees every custom event before its listeners do, without being one (test recorders watch this way).
+    // Returns the observer it replaces.
+    using CustomEventObserver = std::function<void(const EventCustom&)>;
+    CustomEventObserver setCustomEventObserver(CustomEventObserver observer) {
+        std::swap(observer, customObserver_);
+        return observer;
+    }
+
     // While off, touches and keys are dropped (custom events still go out).
     void setInputEnabled(bool on) { inputEnabled_ = on; }
     bool isInputEnabled() const { return inputEnabled_; }
@@ -43,6 +53,7 @@ private:
     int dispatching_ = 0;
     bool inputEnabled_ = true;
     uint64_t nextOrder_ = 1;
+    CustomEventObserver customObserver_;
 };
 
 }  // namespace engine

@@ -91,4 +91,19 @@ struct AffineTransform {
 constexpr double kPi = 3.14159265358979323846;
 inline double degToRad(double deg) { return deg * kPi / 180.0; }
 
+// Where a thing stands in its parent's space, as a node or a record of a batch keeps it. Rotations are
+// degrees clockwise: rotationX turns the thing's vertical axis (the way skewX leans it) and rotationY its
+// horizontal axis; equal angles are a plain rotation. anchor (in the thing's own units, not a share) is the
+// point that lands on position.
+struct Placement {
+    Vec2 position;
+    double rotationX = 0, rotationY = 0;
+    double scaleX = 1, scaleY = 1;
+    double skewX = 0, skewY = 0;
+    Vec2 anchor;
+
+    // parent <- translate(position) * rotate * skew * scale * translate(-anchor)
+    AffineTransform toTransform() const;
+};
+
 }  // namespace engine

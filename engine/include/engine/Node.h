@@ -91,9 +91,14 @@ public:
     void setScale(double sx, double sy);
     void setScaleX(double sx) { setScale(sx, scaleY_); }
     void setScaleY(double sy) { setScale(scaleX_, sy); }
-    // Degrees, clockwise.
-    double getRotation() const { return rotation_; }
+    // Degrees, clockwise. setRotation turns both axes; the rotation read back is the vertical axis's.
+    double getRotation() const { return rotationX_; }
     void setRotation(double degrees);
+    // The two axes turned apart (a card seen flipping): X turns the vertical axis, Y the horizontal one.
+    double getRotationSkewX() const { return rotationX_; }
+    double getRotationSkewY() const { return rotationY_; }
+    void setRotationSkewX(double degrees);
+    void setRotationSkewY(double degrees);
     double getSkewX() const { return skewX_; }
     double getSkewY() const { return skewY_; }
     void setSkewX(double degrees);
@@ -193,7 +198,7 @@ private:
     Vec2 position_;
     Vec2 anchorPoint_;
     Size contentSize_;
-    double scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
+    double scaleX_ = 1, scaleY_ = 1, rotationX_ = 0, rotationY_ = 0, skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;

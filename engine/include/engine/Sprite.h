@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/ShaderProgram.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteQuad.h"
 
 namespace engine {
 
@@ -69,6 +70,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
+    SpriteLook look() const;
+
     SpriteFramePtr frame_;
     ShaderProgramPtr program_;
     BlendFunc blend_;

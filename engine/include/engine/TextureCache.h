@@ -32,6 +32,11 @@ public:
     // Blocks until the worker has decoded every file asked for so far; their callbacks still wait for the
     // director's next frame. For tests and loading screens that must not show a half-loaded screen.
     void waitForAsyncLoads();
+    // Headless runs and tests: every asynchronous load calls back on the frame after it was asked for,
+    // waiting there for the decoder if it is not through, so the same steps reach the same state on any
+    // machine. Off (in a window), a load calls back on the first frame after the decoder is done.
+    static void setDeterministicLoads(bool on);
+    static bool deterministicLoads();
     // Caches a texture made in code under `key`, replacing any texture of that key.
     void addTexture(const std::string& key, TexturePtr texture);
 

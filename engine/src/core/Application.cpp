@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ int Application::run(const AppOptions& options, const std::function<void()>& sta
         backend->init(options);
     }
     if (windowed) AudioEngine::instance().openDevice();
+    // Unpaced headless frames would outrun the decoder by a number of frames that depends on the machine.
+    TextureCache::setDeterministicLoads(!windowed);
     Director& director = Director::instance();
     director.setRenderer(backend->renderer());
     start();

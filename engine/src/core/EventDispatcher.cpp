@@ -148,6 +148,7 @@ std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, c
 // listeners_ changes only when no dispatch runs, so the raw pointers below stay valid throughout.
 void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any userData) {
     EventCustom event{name, std::move(userData), false};
+    if (customObserver_) customObserver_(event);
     beginDispatch();
     for (EventListener* l : ordered(EventListener::Type::Custom, &name)) {
         if (!l->registered_) continue;

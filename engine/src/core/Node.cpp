@@ -172,7 +172,17 @@ void Node::setScale(double sx, double sy) {
 }
 
 void Node::setRotation(double degrees) {
-    rotation_ = degrees;
+    rotationX_ = rotationY_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setRotationSkewX(double degrees) {
+    rotationX_ = degrees;
+    markTransformDirty();
+}
+
+void Node::setRotationSkewY(double degrees) {
+    rotationY_ = degrees;
     markTransformDirty();
 }
 
@@ -188,22 +198,9 @@ void Node::setSkewY(double degrees) {
 
 AffineTransform Node::getNodeToParentTransform() const {
     if (!transformDirty_) return transform_;
-    // parent <- translate(position) * rotate(clockwise) * skew * scale * translate(-anchor)
-    const Vec2 anchor = getAnchorPointInPoints();
-    const double r = -degToRad(rotation_);
-    const double cr = std::cos(r), sr = std::sin(r);
-    AffineTransform m{cr * scaleX_, sr * scaleX_, -sr * scaleY_, cr * scaleY_, position_.x, position_.y};
-    if (skewX_ != 0 || skewY_ != 0) {
-        AffineTransform skew{1, std::tan(degToRad(skewY_)), std::tan(degToRad(skewX_)), 1, 0, 0};
-        AffineTransform rot{cr, sr, -sr, cr, position_.x, position_.y};
-        AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
-        m = rot.concat(skew).concat(scale);
-    }
-    if (!ignoreAnchor_ && (anchor.x != 0 || anchor.y != 0)) {
-        m.tx -= m.a * anchor.x + m.c * anchor.y;
-        m.ty -= m.b * anchor.x + m.d * anchor.y;
-    }
-    transform_ = m;
+    Placement place{position_, rotationX_, rotationY_, scaleX_, scaleY_, skewX_, skewY_, {}};
+    if (!ignoreAnchor_) place.anchor = getAnchorPointInPoints();
+    transform_ = place.toTransform();
     transformDirty_ = false;
     return transform_;
 }

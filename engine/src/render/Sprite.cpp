@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/SpriteQuad.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
@@ -86,34 +87,15 @@ Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect{}
 
 std::string Sprite::getProgramName() const { return program_ ? program_->getName() : std::string{}; }
 
-Rect Sprite::getDrawnRect() const {
-    if (!frame_) return {};
-    Rect r = frame_->getTrimmedRectInSource();
-    // A content size set by hand stretches the picture.
-    const Size original = frame_->getOriginalSize();
-    const Size content = getContentSize();
-    const double sx = original.width > 0 ? content.width / original.width : 1;
-    const double sy = original.height > 0 ? content.height / original.height : 1;
-    r = {r.minX() * sx, r.minY() * sy, r.size.width * sx, r.size.height * sy};
-    if (flippedX_) r.origin.x = content.width - r.maxX();
-    if (flippedY_) r.origin.y = content.height - r.maxY();
-    return r;
+SpriteLook Sprite::look() const {
+    const Color3B c = getDisplayedColor();
+    // The node's transform has placed the anchor already: the box starts at its origin.
+    return {{0, 0}, getContentSize(), flippedX_, flippedY_, {c.r, c.g, c.b, getDisplayedOpacity()}};
 }
 
-Quad Sprite::computeQuad(const AffineTransform& world) const {
-    if (!frame_) return {};
-    QuadTexCoords tex = frame_->texCoords();
-    if (flippedX_) {
-        std::swap(tex.bl, tex.br);
-        std::swap(tex.tl, tex.tr);
-    }
-    if (flippedY_) {
-        std::swap(tex.bl, tex.tl);
-        std::swap(tex.br, tex.tr);
-    }
-    const Color3B c = getDisplayedColor();
-    return makeQuad(world, getDrawnRect(), tex, {c.r, c.g, c.b, getDisplayedOpacity()});
-}
+Rect Sprite::getDrawnRect() const { return frame_ ? spriteDrawnRect(*frame_, look()) : Rect{}; }
+
+Quad Sprite::computeQuad(const AffineTransform& world) const { return frame_ ? makeSpriteQuad(*frame_, world, look()) : Quad{}; }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!frame_ || !frame_->getTexture() || !renderer.isDrawing()) return;

@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+bool g_deterministicLoads = false;
+
 std::unique_ptr<TextureCache>& slot() {
     static std::unique_ptr<TextureCache> cache;
     return cache;
@@ -100,6 +102,11 @@ struct TextureCache::Loader {
         job.image = decodeImageBytes(bytes, job.error);
     }
 
+    void waitFor(const Job& job) {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [&] { return job.done || stopping; });
+    }
+
     void waitIdle() {
         std::unique_lock lock(mutex);
         idle.wait(lock, [&] { return outstanding == 0 || stopping; });
@@ -167,11 +174,13 @@ void TextureCache::addImageAsync(const std::string& path, LoadCallback done) {
     struct Poll {
         Loader::JobPtr job;
         void operator()() const {
+            TextureCache& cache = TextureCache::instance();
+            if (!job->done && g_deterministicLoads) cache.loader_->waitFor(*job);
             if (!job->done) {
                 Director::instance().postCompletion(*this);
                 return;
             }
-            TextureCache::instance().finishAsync(*job);
+            cache.finishAsync(*job);
         }
     };
     director.postCompletion(Poll{job});
@@ -194,6 +203,10 @@ void TextureCache::finishAsync(AsyncJob& job) {
 }
 
 void TextureCache::waitForAsyncLoads() { loader_->waitIdle(); }
+
+void TextureCache::setDeterministicLoads(bool on) { g_deterministicLoads = on; }
+
+bool TextureCache::deterministicLoads() { return g_deterministicLoads; }
 
 void TextureCache::addTexture(const std::string& key, TexturePtr texture) {
     if (texture) textures_[key] = std::move(texture);

@@ -3,14 +3,18 @@
 // the back key sent at design-pixel points, nodes found by tag or name. Each harness starts from a clean
 // slate: its own writable directory (removed with it), an empty key-value store, empty texture, frame,
 // shader, animation and skeleton caches, a silent audio engine with no recorded calls, the real clock and
-// platform, and the process-wide random generator seeded with 0.
+// platform, and the process-wide random generator seeded with 0. Asynchronous texture loads call back on the
+// frame after they were asked for, however long the decoder takes, so a test steps the same way everywhere.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Platform.h"
+#include "engine/testing/RecordingRenderer.h"
 
 namespace engine::test {
 
@@ -30,6 +34,13 @@ public:
     // Whole frames: seconds x 60, rounded.
     void stepSeconds(double seconds);
     uint64_t frame() const { return Director::instance().getTotalFrames(); }
+    // Steps frames until done() holds (checked before each frame), at most maxFrames of them. At the limit it
+    // records a test failure that names `what` and the frames spent, and returns false.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames, std::string_view what = "the condition");
+
+    // From now on every frame is drawn into a recording renderer (draw code runs as in a window); the
+    // renderer keeps the last frame's draws and counts. Calling it again returns the same renderer.
+    RecordingRenderer& recordDrawing(RecordingRenderer::Keep keep = RecordingRenderer::Keep::DrawsAndCalls);
 
     // A touch that begins and ends at one point, between two frames.
     void tap(Vec2 point, int touchId = 0);
@@ -67,6 +78,7 @@ private:
     void sendTouch(TouchPhase phase, Vec2 point, int touchId);
 
     std::filesystem::path tempDir_;
+    std::unique_ptr<RecordingRenderer> recorder_;
     Vec2 lastTouch_[8];
     Vec2 touchStart_[8];
 };
