@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/layers/DepotLayer.h"
 #include "app/layers/IndexLayer.h"
 #include "app/layers/MapLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
@@ -47,7 +48,14 @@ void enterConsolidateScene(EquipSlot) {}
 
 void enterUpgradeScene(EquipSlot) {}
 
-void enterDepotScene() {}
+void enterDepotScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::logError("the depot was opened with no scene running");
+        return;
+    }
+    scene->addChild(DepotLayer::create(), DepotLayer::kZOrder);
+}
 
 void toScene(engine::ScenePtr scene) {
     engine::Director& director = engine::Director::instance();
