@@ -49,6 +49,8 @@ protected:
 TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
     dataUser::insertLevel(1, {});
     setBalances(50, 1000);
+    // The tasks come with the menus; here a win on a normal level makes one daily task claimable.
+    TopLayer::setEntries({[] { return dataUser::getTask()->task51.num; }, {}, {}});
     const size_t depot = dataUser::getDepotResource().size() + dataUser::getDepotMaterial().size();
     enterHub(BattleResult{90, 37, 1});
     WinLayer* screen = win();
@@ -73,13 +75,19 @@ TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
     EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_47")->getString(), WinLayer::kHint);
     EXPECT_EQ(AudioUtil::currentTrack(), GAME_SOUND::MENU_BG);
 
-    // The bar was drawn before the booking; it shows the new balances half a second later.
+    // The bar was drawn before the booking; it shows the new balances and the claimable task half a second
+    // later.
+    auto* bar = scene()->getChildByTag(TopLayer::kTag);
+    engine::ui::Widget* badge = engine::ui::seekWidgetByName(engine::ui::seekWidgetByName(bar, "Button_3"), "Image_25");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
     EXPECT_EQ(barText("BitmapLabel_32"), "1000");
     stepSeconds(ResultScreen::kTopBarRefreshSeconds - 1.0 / 30);
     EXPECT_EQ(barText("BitmapLabel_32"), "1000");
     stepFrames(3);
     EXPECT_EQ(barText("BitmapLabel_32"), "1037");
     EXPECT_EQ(barText("BitmapLabel_37"), "45/100");
+    EXPECT_TRUE(badge->isVisible());
 
     // Everything is on disk once the screen is built.
     restart();
