@@ -8,6 +8,7 @@
 #include "../shell/ShellFixture.h"
 #include "app/tables/PlayerData.h"
 #include "app/tables/dataUser.h"
+#include "engine/Audio.h"
 
 namespace menus_test {
 
@@ -29,7 +30,10 @@ inline std::vector<Ref<LevelRecord>> records(std::initializer_list<int> stars) {
 class MenuTest : public shell_test::ShellTest {
 protected:
     // A new player: the first-run tutorial is pending.
-    MenuTest() { writeStoredKey(STORED_KEY::FIGHTING_GUIDE, STORED_KEY::FIGHTING_GUIDE.defaultValue); }
+    MenuTest() : MenuTest(engine::Size{640, 960}) {}
+    explicit MenuTest(engine::Size frameSize) : ShellTest(frameSize) {
+        writeStoredKey(STORED_KEY::FIGHTING_GUIDE, STORED_KEY::FIGHTING_GUIDE.defaultValue);
+    }
 
     // Gives levels 1, 2, ... the records with these stars (0: started, never won) and saves the profile.
     void setProgress(std::initializer_list<int> stars) {
@@ -45,6 +49,35 @@ protected:
         while (dataUser::getPropCount() < dataUser::getDepotMaxCapacity()) dataUser::gift_addResource(16);
     }
     void skipTutorial() { writeStoredKey(STORED_KEY::FIGHTING_GUIDE, 0); }
+
+    template <class T>
+    T* content() const {
+        return scene() ? dynamic_cast<T*>(scene()->getChildByTag(IndexScene::kContentTag)) : nullptr;
+    }
+    // The hub scene's first child of that kind (overlays, dialogs, panels).
+    template <class T>
+    T* overlay() const {
+        if (!scene()) return nullptr;
+        for (const auto& child : scene()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        return nullptr;
+    }
+    // How often the effect was played since the last clearSounds().
+    static int played(std::string_view effect) {
+        int n = 0;
+        for (const auto& call : engine::AudioEngine::instance().getRecordedCalls())
+            n += call.kind == engine::AudioCallKind::PlayEffect && call.path == effect;
+        return n;
+    }
+    static void clearSounds() { engine::AudioEngine::instance().clearRecordedCalls(); }
+
+    template <class T>
+    int countOverlays() const {
+        int n = 0;
+        if (scene())
+            for (const auto& child : scene()->getChildren()) n += dynamic_cast<T*>(child.get()) != nullptr;
+        return n;
+    }
 };
 
 }  // namespace menus_test

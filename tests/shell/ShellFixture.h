@@ -34,7 +34,9 @@ inline engine::LocalDateTime at(int year, int month, int day, int hour, int minu
 
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest() {
+    ShellTest() : ShellTest(engine::Size{640, 960}) {}
+    // A screen of another height (the width is always 640).
+    explicit ShellTest(engine::Size frameSize) : harness(frameSize) {
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
         files.addSearchPath("src/");

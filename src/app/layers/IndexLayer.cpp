@@ -85,8 +85,8 @@ void IndexLayer::build() {
     showSoundSwitch();
     wireButtons();
     scheduleOnce("demo-start", kDemoDelaySeconds, [this] {
-        demo_.emplace(plane_, holder_.get(), kDemoStepSeconds, kDemoBulletTag);
-        scheduleUpdate([this](double dt) { demo_->update(dt); });
+        demo_.emplace(plane_, kDemoStepSeconds, kDemoBulletTag);
+        scheduleUpdate([this](double) { demo_->update(); });
     });
     if (FightingGuide::isPending()) startTutorial();
 }
@@ -129,9 +129,10 @@ void IndexLayer::addDemoPlane() {
     holder_->setScale(kDemoHolderScale);
     holder_->setPosition(0, 0);
     if (engine::ui::Widget* panel = find(layout_.get(), "Panel_10")) panel->addChild(holder_);
-    plane_ = createMenuPlane();
-    plane_.node->setPosition(kPlanePosition);
-    holder_->addChild(plane_.node, 1);
+    plane_ = createPlayer();
+    plane_->setPosition(kPlanePosition);
+    holder_->addChild(plane_, 1);
+    plane_->setLevel(1);
 }
 
 void IndexLayer::showPower() {

@@ -52,7 +52,7 @@ private:
     bool soundOn_ = true;
     engine::ui::WidgetPtr layout_;
     engine::NodePtr holder_;
-    DemoPlane plane_;
+    PlayerPtr plane_;
     std::optional<PlaneDemo> demo_;
 };
 

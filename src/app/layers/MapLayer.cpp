@@ -178,16 +178,17 @@ void MapLayer::buildDecorations() {
 void MapLayer::buildNodes() {
     nodes_ = engine::Layer::create();
     addChild(nodes_, kNodeZ);
-    for (int level = 1; level <= MapRules::kLevelCount; ++level) levelNodes_[static_cast<size_t>(level) - 1] = addLevelNode(level);
+    for (int level = 1; level <= MapRules::kLevelCount; ++level) addLevelNode(level);
 }
 
-engine::Sprite* MapLayer::addLevelNode(int level) {
+void MapLayer::addLevelNode(int level) {
     const MapRules::KindLook look = MapRules::lookOf(MapRules::kindOf(level));
     const MapRules::NodeState state = MapRules::nodeState(progress_, level);
     auto node = frameSprite(state == MapRules::NodeState::Passed          ? look.lit
                             : state == MapRules::NodeState::CurrentLocked ? kLockedBase
                                                                           : look.unlit);
     node->setName("level" + std::to_string(level));
+    levelNodes_[static_cast<size_t>(level) - 1] = node.get();
     node->setPosition(MapRules::levelPosition(level));
     nodes_->addChild(node, 1);
     const engine::Vec2 c = centreOf(*node);
@@ -196,7 +197,7 @@ engine::Sprite* MapLayer::addLevelNode(int level) {
         lock->setPosition(c.x, c.y + 50);
         node->addChild(lock, 1, "lock");
     }
-    if (state != MapRules::NodeState::Passed) return node.get();
+    if (state != MapRules::NodeState::Passed) return;
 
     auto bar = frameSprite(kStarBar);
     bar->setPosition(c.x, c.y - 50);
@@ -219,7 +220,6 @@ engine::Sprite* MapLayer::addLevelNode(int level) {
         node->addChild(badge, 1);
     }
     bindTap(level, Tap::Passed);
-    return node.get();
 }
 
 void MapLayer::buildRoads() {

@@ -69,7 +69,7 @@ private:
     void bindBackKey();
     void startTutorial();
 
-    engine::Sprite* addLevelNode(int level);
+    void addLevelNode(int level);
     void drawRoad(int from, int to, const char* dot, bool animated);
     void startRoadAnimation(const MapRules::Road& road);
     void markCurrent(int level, engine::Vec2 ring, engine::Vec2 pointer);

@@ -1,13 +1,20 @@
 #include "app/layers/PlaneDemo.h"
 
-#include "app/layers/GoodsIcon.h"
-#include "app/tables/dataUser.h"
-#include "config.h"
-#include "engine/Director.h"
-#include "engine/Sprite.h"
+#include <cmath>
 
-PlaneDemoClock::Change PlaneDemoClock::advance(double dt) {
-    timer_ -= dt;
+#include "app/sprites/BulletBatchNode.h"
+#include "app/sprites/PlayerBeamModel.h"
+#include "engine/Director.h"
+
+namespace {
+int framesOf(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
+}  // namespace
+
+PlaneDemoClock::PlaneDemoClock(double stepSeconds, double superSeconds)
+    : step_(framesOf(stepSeconds)), super_(framesOf(superSeconds)), timer_(step_) {}
+
+PlaneDemoClock::Change PlaneDemoClock::advance() {
+    --timer_;
     if (level_ < kSuperPhase && timer_ <= 0) {
         timer_ = step_;
         ++level_;
@@ -29,43 +36,41 @@ void PlaneDemoClock::restart() {
     level_ = 1;
 }
 
-// Stand-in until the battle's plane can be built outside a battle: the equipped body's picture, which
-// neither fires nor changes with its fire level.
-DemoPlane createMenuPlane() {
-    DemoPlane plane;
-    const int position = GoodsIcon::blockPosition(dataUser::getBodyData().id);
-    plane.node = engine::Sprite::createWithSpriteFrameName(EQUIMENT_PLANE_IMG[static_cast<size_t>(position) - 1]);
-    if (!plane.node) plane.node = engine::Node::create();
-    return plane;
+PlaneDemo::PlaneDemo(PlayerPtr plane, double stepSeconds, int bulletTag, double superSeconds)
+    : plane_(std::move(plane)), clock_(stepSeconds, superSeconds) {
+    plane_->setLevel(1);
+    if (engine::Node* holder = plane_->getParent()) holder->addChild(BulletBatchNode::create(bullets_), 0, bulletTag);
 }
 
-PlaneDemo::PlaneDemo(DemoPlane plane, engine::Node* bulletNode, double stepSeconds, int bulletTag, double superSeconds)
-    : plane_(std::move(plane)), bulletNode_(bulletNode), tag_(bulletTag), clock_(stepSeconds, superSeconds) {
-    if (plane_.setLevel) plane_.setLevel(1);
+void PlaneDemo::restart() {
+    clock_.restart();
+    plane_->setLevel(1);
 }
 
-void PlaneDemo::update(double dt) {
-    switch (clock_.advance(dt)) {
-        case PlaneDemoClock::Change::Level:
-            if (plane_.setLevel) plane_.setLevel(clock_.level());
-            break;
-        case PlaneDemoClock::Change::Super:
-            if (plane_.powerful) plane_.powerful();
-            break;
+void PlaneDemo::update() {
+    switch (clock_.advance()) {
+        case PlaneDemoClock::Change::Level: plane_->setLevel(clock_.level()); break;
+        case PlaneDemoClock::Change::Super: plane_->powerful(); break;
         case PlaneDemoClock::Change::None: break;
     }
-    if (plane_.runAndFire && bulletNode_)
-        for (engine::NodePtr& bullet : plane_.runAndFire()) bulletNode_->addChild(bullet, 0, tag_);
+    plane_->run();
+    for (PlayerGuns group : {PlayerGuns::Body, PlayerGuns::WingmanLeft, PlayerGuns::WingmanRight, PlayerGuns::Weapon})
+        if (const LaserPtr& beam = plane_->laser().of(group)) {
+            beam->setTargetTag1(-1);
+            beam->setLength(kBeamFullLength);
+            beam->update();
+        }
+    plane_->fire(std::nullopt, bullets_, random_);
     moveBullets();
 }
 
 void PlaneDemo::moveBullets() {
-    if (!bulletNode_) return;
+    // Bullets fly in the holder's coordinates; the screen's rectangle there bounds them.
     const engine::Size screen = engine::Director::instance().getVisibleSize();
-    bulletNode_->forEachChild([&](engine::Node* child) {
-        if (child->getTag() != tag_) return;
-        if (plane_.moveBullet) plane_.moveBullet(*child);
-        const engine::Vec2 p = child->getPosition();
-        if (p.x < 0 || p.x > screen.width || p.y < 0 || p.y > screen.height) bulletNode_->removeChild(child);
-    });
+    for (Bullet& bullet : bullets_.bullets()) {
+        const std::optional<engine::Vec2> at = bullet.run(screen);
+        if (at && (at->x < 0 || at->x > screen.width || at->y < 0 || at->y > screen.height))
+            bullet.state = B_STATE_INACTIVE;
+    }
+    bullets_.removeInactive();
 }
