@@ -3,6 +3,7 @@
 #include "app/layers/DepotLayer.h"
 #include "app/layers/IndexLayer.h"
 #include "app/layers/MapLayer.h"
+#include "app/layers/PlaneLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -40,7 +41,7 @@ void enterMapScene() { toLayer(MapLayer::newMapLayer()); }
 
 void enterLotteryScene() {}
 
-void enterPlaneScene(std::optional<EquipSlot>) {}
+void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 
 void enterPlaneShowScene(int) {}
 
