@@ -2,8 +2,12 @@
 
 #include "app/layers/DepotLayer.h"
 #include "app/layers/IndexLayer.h"
+#include "app/layers/LotteryLayer.h"
 #include "app/layers/MapLayer.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/ShopLayer.h"
+#include "app/layers/TaskLayer.h"
+#include "app/layers/TopLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -21,6 +25,11 @@ void load() {
     // The tables first: the profile's check looks its items up in the catalogue.
     tables::loadGameTables(engine::Director::instance().getVisibleSize());
     dataUser::load();
+    TopLayer::setEntries({.claimableTaskCount = TaskLayer::getIconNum,
+                          .createTaskLayer = [](TaskLayerHandlers h) -> engine::NodePtr {
+                              return TaskLayer::createTaskLayer(std::move(h));
+                          },
+                          .createShopLayer = []() -> engine::NodePtr { return ShopLayer::createShopLayer(); }});
     // The tutorial's text bubble shows the first plane type.
     TextGuideLayer::setPlanePreviewFactory([] { return showPlayer(1); });
 }
@@ -39,7 +48,7 @@ void enterIndexLayer() { toLayer(IndexLayer::create()); }
 
 void enterMapScene() { toLayer(MapLayer::newMapLayer()); }
 
-void enterLotteryScene() {}
+void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
 void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 

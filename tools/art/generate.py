@@ -13,6 +13,7 @@ from content import armatures, backgrounds, battle, fonts, items, particles, pla
 from content import topbar  # noqa: E402
 from content import battleui  # noqa: E402
 from content import mainroad  # noqa: E402
+from content import menus_side  # noqa: E402
 
 PARTS = {
     "battle": battle.build,
@@ -27,6 +28,7 @@ PARTS = {
     "topbar": topbar.build,
     "battleui": battleui.build,
     "mainroad": mainroad.build,
+    "menus_side": menus_side.build,
 }
 
 
