@@ -3,6 +3,7 @@
 #include "ShopTestSupport.h"
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/guide/GuidLayer.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -156,6 +157,31 @@ TEST_F(TreasureHunt, LeavingDuringTheRevealKeepsTheDrawAndCancelsTheRebuild) {
     EXPECT_TRUE(leftTheHunt()) << "no new hunt comes back";
     EXPECT_EQ(dataUser::getDiamond(), 0);
     EXPECT_EQ(dataUser::getTask()->task45, 1);
+}
+
+// On a screen taller than the layout the panel grows upwards and the spotlight's hole still sits on the
+// draw button where it stands.
+TEST(TallTreasureHunt, TheSpotlightCoversTheDrawButtonWhereItStands) {
+    engine::test::Harness harness({640, 1136});
+    auto& files = engine::FileUtils::instance();
+    files.setResourceRoot(STARWING_SOURCE_DIR);
+    files.addSearchPath("src/");
+    files.addSearchPath("res/");
+    MyApp::load();
+    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
+    harness.runScene(engine::Scene::create());
+    MyApp::enterLotteryScene();
+    auto* hunt = dynamic_cast<LotteryLayer*>(harness.scene()->getChildByTag(IndexScene::kContentTag));
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_DOUBLE_EQ(hunt->panel()->getContentSize().height, 1136);
+    ASSERT_NE(hunt->spotlight(), nullptr);
+    const engine::Vec2 button = engine::ui::seekWidgetByName(hunt, "Button_1")->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 hole = hunt->spotlight()->getStencil()->getPosition();
+    EXPECT_NEAR(hole.x, button.x, 0.5);
+    EXPECT_NEAR(hole.y, button.y, 0.5);
+    ASSERT_TRUE(harness.tapWidget(hunt, "Button_1")) << "the tap reaches the button through the hole";
+    EXPECT_TRUE(hunt->hasDrawn());
+    MyApp::gIsGuiding = false;
 }
 
 }  // namespace

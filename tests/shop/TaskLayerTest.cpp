@@ -60,6 +60,15 @@ TEST_F(TasksScreen, TheBarsBadgeCountsTheClaimableTasksAndItsButtonOpensTheList)
     }
 }
 
+TEST_F(TasksScreen, ANewDaysBarCountsNoneOfYesterdaysDailyClaims) {
+    setStars(1, 1);
+    dataUser::setTask({.task45 = 1, .task53_n = 1});
+    dataUser::setDaily(2026, 3, 9);
+    enterHub();
+    EXPECT_EQ(badge(), "1") << "only the chain step, which no reset clears";
+    EXPECT_EQ(dataUser::getTask()->task45, 0);
+}
+
 TEST_F(TasksScreen, AChainRowGoesOnToItsNextStepAndClaimsItToo) {
     dataUser::setTask({.task1 = 5});
     setStars(5, 1);

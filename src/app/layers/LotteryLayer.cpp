@@ -1,5 +1,6 @@
 #include "app/layers/LotteryLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

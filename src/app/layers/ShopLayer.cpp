@@ -8,7 +8,6 @@
 #include "app/layers/ShopRules.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
-#include "app/tables/dataPlayer.h"
 #include "config.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Sprite.h"
