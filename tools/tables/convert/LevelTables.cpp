@@ -22,6 +22,12 @@ void checkLevelColumns(const AuthoringRecord& rec) {
     checkColumns(rec.table("levelInfo"), std::vector<std::string>(std::begin(kInfoFields), std::end(kInfoFields)),
                  {{"prop", {"ID", "Probability"}}});
     checkColumns(rec.table("specialWave"), {"time", "probability", "probability1", "probability2"}, {{"wave", {"ID"}}});
+    // Copied as they stand into the level information.
+    using Kind = ColumnSpec::Kind;
+    checkCells(rec.table("levelInfo"),
+               {{"name", Kind::Text}, {"engine"}, {"enemyPower"}, {"timeLimit"}, {"condition"},
+                {"information", Kind::Text}, {"bossTexture", Kind::Text, false}, {"reward", Kind::Number, false},
+                {"leaveLimit"}, {"bossInfo", Kind::Text, false}});
 }
 
 // A designed wave as spawn entries: each group's enemies one second after the group's time and

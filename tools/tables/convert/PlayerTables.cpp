@@ -22,6 +22,12 @@ void checkPlayerColumns(const AuthoringRecord& rec) {
     checkColumns(rec.table("laser"), {"texture", "scaleX", "attack", "quantity"}, {});
     for (const char* t : {"body", "wingman", "weapons"}) checkColumns(rec.table(t), {}, {{"weaponSetID", {""}}});
     checkColumns(rec.table("skill"), {"parameter1", "parameter2", "description", "skillName", "skillLevel"}, {});
+    // Copied as they stand into the beams and the skills.
+    using Kind = ColumnSpec::Kind;
+    checkCells(rec.table("laser"),
+               {{"texture", Kind::Text}, {"scaleX", Kind::Number}, {"attack", Kind::Number}, {"quantity"}});
+    checkCells(rec.table("skill"), {{"parameter1", Kind::Number}, {"parameter2", Kind::Number, false},
+                                    {"description", Kind::Text}, {"skillName", Kind::Text}, {"skillLevel"}});
 }
 
 // A set's bullets a second: its guns' sum, and 60 more with a beam.
