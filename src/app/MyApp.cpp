@@ -1,6 +1,7 @@
 #include "app/MyApp.h"
 
 #include "app/layers/DepotLayer.h"
+#include "app/layers/PlaneLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -38,7 +39,7 @@ void enterMapScene() {}
 
 void enterLotteryScene() {}
 
-void enterPlaneScene(std::optional<EquipSlot>) {}
+void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 
 void enterPlaneShowScene(int) {}
 

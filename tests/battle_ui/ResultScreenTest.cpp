@@ -218,13 +218,20 @@ class ResultNavigation : public ResultScreens, public ::testing::WithParamInterf
 
 TEST_P(ResultNavigation, ButtonsClickAndTheBackKeyGoesHome) {
     dataUser::insertLevel(5, {});
-    enterHub(GetParam().result);
-    engine::Node* screen = content();
-    ASSERT_NE(dynamic_cast<ResultScreen*>(screen), nullptr);
-    effects();
-    for (const char* button : {"Button_2", "Button_1"}) tap(screen, button);
-    EXPECT_EQ(effects().size(), 2u) << "both buttons play the touch sound";
+    // Each button leaves the result screen for its own screen, with the touch sound.
+    for (const char* button : {"Button_2", "Button_1"}) {
+        enterHub(GetParam().result);
+        engine::Node* screen = content();
+        ASSERT_NE(dynamic_cast<ResultScreen*>(screen), nullptr);
+        effects();
+        tap(screen, button);
+        EXPECT_EQ(effects().size(), 1u) << button << " plays the touch sound";
+        if (std::string_view(button) == "Button_1") {
+            EXPECT_NE(content(), screen) << "the hangar takes the result's place";
+        }
+    }
 
+    enterHub(GetParam().result);
     harness.setPlatform(engine::Platform::Linux);
     harness.pressBack();
     EXPECT_FALSE(harness.director().isChangingScene()) << "only the phone has a back key";

@@ -342,3 +342,19 @@ TEST(PlayerRevival, RestoresHpAndLevelOneAndIsInvulnerableEvenIfTheBurstEndsAfte
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerModelCopy, ACopyDoesNotReportToTheOriginalsView) {
+    Recorder seen;
+    PlayerModel original = PlayerModel::battle(loadout(240, 1000, 240, 240), std::nullopt);
+    original.setView(&seen);
+    PlayerModel copy = original;
+    engine::Random rng(1);
+    copy.byHit(100, rng);
+    EXPECT_TRUE(seen.hp.empty());
+    original.byHit(100, rng);
+    EXPECT_EQ(seen.hp.size(), 1u);
+}
+
+}  // namespace

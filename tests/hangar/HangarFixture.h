@@ -33,7 +33,7 @@ protected:
         tables::loadGameTables(harness.director().getVisibleSize());
         dataUser::load();
         emptyDepot();
-        for (const char* sheet : {GAME_IMAGE::PROPS_FILE, "res/cui/newui/tongyong.plist"})
+        for (const char* sheet : {GAME_IMAGE::PROPS_FILE, "res/cui/newui/tongyong.plist", "res/guide/guideRes.plist"})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
         scene = engine::Scene::create();
         harness.runScene(scene);

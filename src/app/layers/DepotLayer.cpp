@@ -8,6 +8,7 @@
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
 #include "app/layers/PubDialog.h"
+#include "app/layers/BackKey.h"
 #include "app/layers/SlotList.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
@@ -63,7 +64,7 @@ void DepotLayer::onEnter() {
     engine::Layer::onEnter();
     if (built_) return;
     built_ = true;
-    SlotList::onBackKey(*this, [this] { removeFromParent(); });
+    onBackKey(this, [this] { removeFromParent(); });
     build();
 }
 
@@ -103,7 +104,7 @@ engine::ui::CheckBox* DepotLayer::addSaleBox(engine::ui::Widget& row, double pri
     });
     GoodsRow::place(*box, GoodsRow::kControlPos);
     auto caption = GoodsRow::text("售价", GoodsRow::kCaptionColor);
-    GoodsRow::place(*caption, {GoodsRow::kUnderControlPos.x - 60, GoodsRow::kUnderControlPos.y});
+    GoodsRow::place(*caption, {GoodsRow::kUnderControlPos.x - 50, GoodsRow::kUnderControlPos.y});
     auto value = GoodsRow::text(GoodsRow::formatWhole("%d", price), GoodsRow::kStatColor);
     value->setName("price");
     GoodsRow::place(*value, GoodsRow::kUnderControlPos);
@@ -117,7 +118,9 @@ engine::ui::CheckBox* DepotLayer::addSaleBox(engine::ui::Widget& row, double pri
 void DepotLayer::buildRows() {
     if (auto* list = lists_[0]) {
         for (const auto& record : dataUser::getDepotEquiment()) {
-            auto row = GoodsRow::create(GoodsRow::equipmentSpec(record->uuid, record->id, record->level, "攻击%d/s"));
+            GoodsRow::Spec spec = GoodsRow::equipmentSpec(record->uuid, record->id, record->level, "攻击%d/s");
+            spec.effectCaption = "效果";
+            auto row = GoodsRow::create(spec);
             const auto equip = dataProp::getPlayerEquip(record->id);
             addSaleBox(*row, equip ? equip->sell : 0);
             const int id = record->id, level = record->level;

@@ -1,6 +1,7 @@
 #include "app/layers/EquipmentLayer.h"
 
 #include "app/layers/GoodsRow.h"
+#include "app/layers/BackKey.h"
 #include "app/layers/SlotList.h"
 #include "app/tables/inventory.h"
 #include "engine/Director.h"
@@ -32,7 +33,7 @@ void EquipmentLayer::onEnter() {
     engine::Layer::onEnter();
     if (built_) return;
     built_ = true;
-    SlotList::onBackKey(*this, [this] { close(); });
+    onBackKey(this, [this] { close(); });
     list_ = SlotList::load(*this, slot_, [this] { close(); }).list;
     if (!list_) return;
     for (const auto& record : inventory::slotRecords(slot_)) addRow(record);
@@ -41,7 +42,7 @@ void EquipmentLayer::onEnter() {
 void EquipmentLayer::addRow(const Ref<EquipmentRecord>& record) {
     auto row = GoodsRow::create(GoodsRow::equipmentSpec(record->uuid, record->id, record->level, "攻击%d"));
     auto button = equipButton(record->tag == 1);
-    GoodsRow::place(*button, GoodsRow::kControlPos);
+    GoodsRow::place(*button, {GoodsRow::kControlPos.x - 32, GoodsRow::kControlPos.y});
     row->addChild(button);
     const std::string uuid = record->uuid;
     const int id = record->id, level = record->level;

@@ -81,6 +81,8 @@ engine::ui::LayoutPtr create(const Spec& spec) {
     const double effectTop = spec.showsSkill ? 112 : 84;
     auto caption = text(spec.effectCaption, kCaptionColor);
     auto effect = text(spec.effect.value_or(""));
+    // Two-line texts stay clear of the row's control on the right.
+    effect->setScale(kEffectScale);
     caption->setVisible(spec.effect.has_value());
     effect->setVisible(spec.effect.has_value());
     add(*row, std::move(caption), kEffectCaption, {137, effectTop});

@@ -22,7 +22,8 @@ inline constexpr engine::Color3B kSkillLevelColor{229, 119, 0};
 inline constexpr engine::Color3B kNoSkillColor{255, 0, 0};
 // Where the row's own control and the line under it go (left, top).
 inline constexpr engine::Vec2 kControlPos{512, 67};
-inline constexpr engine::Vec2 kUnderControlPos{512, 127};
+inline constexpr engine::Vec2 kUnderControlPos{508, 130};
+inline constexpr double kEffectScale = 0.8;
 
 // Names of the parts, for the screens and the tests.
 inline constexpr const char* kName = "name";

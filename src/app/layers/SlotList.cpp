@@ -4,8 +4,6 @@
 #include "app/tables/inventory.h"
 #include "config.h"
 #include "engine/Director.h"
-#include "engine/Event.h"
-#include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TextBMFont.h"
@@ -39,16 +37,6 @@ void onTap(engine::ui::Widget* widget, std::function<void()> fn) {
         AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
         fn();
     });
-}
-
-void onBackKey(engine::Node& node, std::function<void()> fn) {
-    auto listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [fn = std::move(fn)](int key) {
-        if (key != engine::kKeyBack) return false;
-        fn();
-        return true;
-    };
-    engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, &node);
 }
 
 }  // namespace SlotList

@@ -21,7 +21,4 @@ Parts load(engine::Node& overlay, EquipSlot slot, std::function<void()> onClose)
 // Calls fn on touch-began of the widget, after the touch sound.
 void onTap(engine::ui::Widget* widget, std::function<void()> fn);
 
-// Listens for the back key on the node, consuming it; fn runs on its release.
-void onBackKey(engine::Node& node, std::function<void()> fn);
-
 }  // namespace SlotList

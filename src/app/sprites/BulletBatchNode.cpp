@@ -1,21 +1,14 @@
 #include "app/sprites/BulletBatchNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/sprites/BulletLooks.h"
+#include "engine/SpriteQuad.h"
 
 namespace {
 
 constexpr int kGameFramesPerSecond = 60;
-
-// Centre at `p`, turned clockwise by `degrees`, scaled; the picture's own box is centred on it.
-engine::AffineTransform bulletTransform(const engine::AffineTransform& world, const Bullet& b) {
-    const double r = -engine::degToRad(b.rotation);
-    const double c = std::cos(r), s = std::sin(r);
-    const engine::AffineTransform local{c * b.scaleX, s * b.scaleX, -s * b.scaleY, c * b.scaleY, b.position.x,
-                                        b.position.y};
-    return world.concat(local);
-}
 
 }  // namespace
 
@@ -50,11 +43,14 @@ const std::vector<engine::Quad>& BulletBatchNode::buildQuads(const engine::Affin
         if (b.state == B_STATE_INACTIVE) continue;
         const engine::SpriteFrame* frame = frameOf(b);
         if (!frame || !frame->getTexture()) continue;
-        const engine::Size source = frame->getOriginalSize();
-        engine::Rect drawn = frame->getTrimmedRectInSource();
-        drawn.origin -= engine::Vec2{source.width / 2, source.height / 2};
-        const auto alpha = static_cast<unsigned char>(b.opacity * nodeOpacity / 255);
-        quads_.push_back(engine::makeQuad(bulletTransform(world, b), drawn, frame->texCoords(), {255, 255, 255, alpha}));
+        engine::Placement place;
+        place.position = b.position;
+        place.rotationX = place.rotationY = b.rotation;
+        place.scaleX = b.scaleX;
+        place.scaleY = b.scaleY;
+        engine::SpriteLook look;
+        look.color.a = static_cast<unsigned char>(b.opacity * nodeOpacity / 255);
+        quads_.push_back(engine::makeSpriteQuad(*frame, world.concat(place.toTransform()), look));
         textures_.push_back(frame->getTexture().get());
     }
     return quads_;

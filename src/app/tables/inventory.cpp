@@ -19,6 +19,16 @@ std::vector<Ref<EquipmentRecord>> slotRecords(EquipSlot slot) {
     return {};
 }
 
+EquipmentData slotView(EquipSlot slot) {
+    switch (slot) {
+        case EquipSlot::Body: return dataUser::getBodyData();
+        case EquipSlot::Armor: return dataUser::getArmorData();
+        case EquipSlot::Wingman: return dataUser::getWingmanData();
+        case EquipSlot::Weapon: return dataUser::getWeaponsData();
+    }
+    return {};
+}
+
 std::optional<EquipSlot> slotOfEquipment(int id) {
     if (kBodyIds.contains(id)) return EquipSlot::Body;
     if (kWeaponIds.contains(id)) return EquipSlot::Weapon;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/layers/EquipSlot.h"
+#include "app/tables/EquipmentData.h"
 #include "app/tables/PlayerData.h"
 
 namespace inventory {
@@ -15,6 +16,8 @@ inline constexpr double kDepotExtensionPrice = 20000;
 
 // The slot's records, the worn one first, then the depot's of the slot's id block, best quality first.
 std::vector<Ref<EquipmentRecord>> slotRecords(EquipSlot slot);
+// The view of the slot's worn item (name, level, stat, skill).
+EquipmentData slotView(EquipSlot slot);
 // The slot an equipment id belongs to; nothing outside 1-36.
 std::optional<EquipSlot> slotOfEquipment(int id);
 // The slot's category caption ("机体", "护甲", "副机", "发射器").
