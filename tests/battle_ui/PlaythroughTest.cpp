@@ -115,3 +115,38 @@ TEST_F(Playthrough, ARevivalBoughtAfterThePlaneIsDownedGoesOnToWin) {
 }
 
 }  // namespace
+
+namespace {
+
+using battle_ui_test::Playthrough;
+
+TEST_F(Playthrough, AWaitingShieldTipWithNoShieldLeftLetsTheBattleGoOnUnderItsSpotlight) {
+    writeStoredKey(STORED_KEY::PROTECT_TIP, 1);
+    dataUser::increaseProtectNum(-dataUser::getProtectNum());
+    setBalances(100, 0);
+    GuideLayer* pressed = nullptr;
+    const autopilot::Outcome outcome = play(
+        1, 1500,
+        [&] {
+            for (const auto& child : scene()->getChildren())
+                if (auto* step = dynamic_cast<TextGuideLayer*>(child.get()); step && step->isVisible()) {
+                    harness.tap({320, 300}, battle_ui_test::kTapTouch);
+                    return;
+                }
+            auto* spot = dynamic_cast<GuideLayer*>(scene()->getChildByTag(MainLayerUI::kSpotlightTag));
+            if (!spot || pressed) return;
+            sent.clear();
+            harness.tap(spot->getClipper()->convertToWorldSpace(spot->getStencil()->getPosition()), battle_ui_test::kTapTouch);
+            pressed = spot;
+        },
+        [&] { return pressed != nullptr || resultShown(); });
+    ASSERT_TRUE(outcome.finished && pressed) << "the shield tip never came: " << outcome.report;
+    EXPECT_EQ(sent, (std::vector<std::string>{"pause", "continue"})) << "nothing to use and too poor to buy ten";
+    stepFrames(2);
+    ASSERT_NE(battleScene(), nullptr);
+    EXPECT_FALSE(battleScene()->battle()->view().isPaused()) << "the battle runs again";
+    EXPECT_EQ(scene()->getChildByTag(MainLayerUI::kSpotlightTag), pressed) << "the spotlight stays until a shield is used";
+    EXPECT_EQ(readStoredKey(STORED_KEY::PROTECT_TIP), 0);
+}
+
+}  // namespace
