@@ -111,4 +111,18 @@ TEST_F(BulletBatch, AFadingBulletIsDrawnAtItsOpacityAndAMissingPictureIsLoggedOn
               1);
 }
 
+TEST_F(BulletBatch, PicturesAreLookedUpAgainAfterTheSheetsAreReloaded) {
+    add("jt1", std::nullopt, {100, 200});
+    add("jt1", std::nullopt, {200, 200}).burn();
+    draw();
+    render_test::resetCaches();
+    auto& frames = engine::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
+    frames.addSpriteFramesWithFile("res/animation/hit.plist");
+    draw();
+    ASSERT_EQ(recorder.draws.size(), 2u);
+    EXPECT_EQ(recorder.draws[0].texture, frames.getSpriteFrameByName("jt1.png")->getTexture().get());
+    EXPECT_EQ(recorder.draws[1].texture, frames.getSpriteFrameByName("hit1.png")->getTexture().get());
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ const engine::SpriteFrame* BulletBatchNode::frameOf(const Bullet& b) const {
 }
 
 const std::vector<engine::Quad>& BulletBatchNode::buildQuads(const engine::AffineTransform& world) {
+    BulletLooks::refresh();
     quads_.clear();
     textures_.clear();
     const unsigned char nodeOpacity = getDisplayedOpacity();
