@@ -65,14 +65,18 @@ TEST_F(BulletBatch, ABoltTurnedToTheRightLiesAcross) {
     EXPECT_GT(across, up);
 }
 
-TEST_F(BulletBatch, ABurstInTheMiddleSplitsTheCallsAndShowsTheHitPictures) {
+TEST_F(BulletBatch, BurstsShowTheHitPicturesOverTheBulletsInACallOfTheirOwn) {
     add("jt1", std::nullopt, {100, 200});
     add("jt1", std::nullopt, {200, 200}).burn();
     add("jt1", std::nullopt, {300, 200});
+    add("z201", std::nullopt, {400, 200}).burn();
     draw();
-    ASSERT_EQ(recorder.draws.size(), 3u);
+    ASSERT_EQ(recorder.draws.size(), 2u);
+    ASSERT_EQ(recorder.draws[0].quads.size(), 2u);
+    EXPECT_NEAR(centre(recorder.draws[0].quads[1]).x, 300, 1e-3);
+    ASSERT_EQ(recorder.draws[1].quads.size(), 2u);
     EXPECT_NE(recorder.draws[1].texture, recorder.draws[0].texture);
-    EXPECT_EQ(recorder.draws[2].texture, recorder.draws[0].texture);
+    EXPECT_NEAR(centre(recorder.draws[1].quads[0]).x, 200, 1e-3);
 }
 
 TEST_F(BulletBatch, AnimatedBulletsChangePictureEveryTenthOfASecondAndBurstsEnd) {
