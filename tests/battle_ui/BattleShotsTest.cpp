@@ -65,7 +65,7 @@ TEST_F(BattleShots, TheRevivalOffer) {
             save(frame, "battle-revival.png");
             shot = true;
         },
-        [&] { return shot || resultShown(); });
+        [&] { return shot || resultShown(); }, {.flightHeight = battle_ui_test::kAmongTheEnemies});
     ASSERT_TRUE(outcome.finished && shot) << "the plane was never downed: " << outcome.report;
     EXPECT_EQ(log.errors(), 0);
 }

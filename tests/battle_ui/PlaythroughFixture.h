@@ -19,6 +19,8 @@
 namespace battle_ui_test {
 
 inline constexpr int kTapTouch = 5;  // the test's own finger, apart from the autopilot's
+// A flight height among the enemies, where the plane is rammed.
+inline constexpr double kAmongTheEnemies = 700;
 
 class Playthrough : public BattleUiTest {
 protected:
@@ -57,6 +59,11 @@ protected:
                             const std::function<bool()>& until = {}, autopilot::Options options = {}) {
         MyApp::enterLoadingScene(levelId, enemyPower);
         stepUntil([this] { return !harness.director().isChangingScene(); });
+        return fly(between, until, options);
+    }
+    // Flies on from where the battle stands, as play does.
+    autopilot::Outcome fly(const std::function<void()>& between = {}, const std::function<bool()>& until = {},
+                           autopilot::Options options = {}) {
         autopilot::Autopilot pilot(options);
         const autopilot::Outcome outcome = pilot.fly(
             [&] {

@@ -100,16 +100,20 @@ TEST_F(Playthrough, WithTheTutorialPendingTheRunTapsThroughEveryStep) {
 TEST_F(Playthrough, ARevivalBoughtAfterThePlaneIsDownedGoesOnToWin) {
     setBalances(100, 200000);
     int revivals = 0;
-    // Enemies far stronger than the plane: the autopilot, which flies into their fire, is downed.
-    const autopilot::Outcome outcome = play(1, 60000, [&] {
+    const auto revive = [&] {
         NormalDialog* offer = revivalOffer();
         if (!offer) return;
         ++revivals;
-        stepFrames(20);  // the offer pops in
+        stepFrames(20);  // the offer pops in; the plane's explosion is still playing
         tapWidget(offer, "Button_3");
-    });
+    };
+    // High among strong enemies the plane is rammed down; revived, it flies low again and wins.
+    const autopilot::Outcome downed =
+        play(1, 60000, revive, [&] { return revivals > 0 || resultShown(); }, {.flightHeight = battle_ui_test::kAmongTheEnemies});
+    ASSERT_TRUE(downed.finished) << downed.report;
+    ASSERT_EQ(revivals, 1) << "the plane was downed";
+    const autopilot::Outcome outcome = fly(revive);
     ASSERT_TRUE(outcome.finished) << outcome.report;
-    ASSERT_GT(revivals, 0) << "the plane was downed at least once";
     ASSERT_NE(winScreen(), nullptr) << "the revived plane went on to win";
     EXPECT_EQ(dataUser::getDiamond(), 200000 - 20000 * revivals + (winScreen()->booking().paid ? result().num : 0));
 }
