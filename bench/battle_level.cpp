@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "AudioUtil.h"
 #include "Autopilot.h"
@@ -85,9 +86,17 @@ void BM_BattleLevel(benchmark::State& state) {
         Clock::time_point stepStart;
         long allocationsAtStart = 0;
         double totalStep = 0, worstStep = 0, stepAllocations = 0;
+        std::vector<double> costs;
+        costs.reserve(200000);  // before the battle: the measuring allocates nothing in it
         long steps = 0, stepsWithoutAllocations = 0, worstStepFrame = 0;
+        size_t pickupsAtStart = 0, enemiesAtStart = 0, worstPickups = 0, worstEnemies = 0;
+        const MainLayer* running = nullptr;
         scheduler.schedule([&](double) {
             allocationsAtStart = gAllocations.load();
+            if (running) {
+                pickupsAtStart = running->view().pickups().size();
+                enemiesAtStart = running->view().enemies().size();
+            }
             stepStart = Clock::now();
         }, 0);
 
@@ -97,13 +106,17 @@ void BM_BattleLevel(benchmark::State& state) {
         auto battle = MainLayer::create(levelId, info ? info->enemyPower : 0);
         scene->addChild(battle, 1);
         harness.runScene(scene);
+        running = battle.get();
         harness.stepFrames(1);
         scheduler.schedule([&](double) {
             const double cost = std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count();
             totalStep += cost;
+            if (costs.size() < costs.capacity()) costs.push_back(cost);
             if (cost > worstStep) {
                 worstStep = cost;
                 worstStepFrame = steps;
+                worstPickups = running->view().pickups().size() - pickupsAtStart;
+                worstEnemies = enemiesAtStart;
             }
             const long allocations = gAllocations.load() - allocationsAtStart;
             stepAllocations += static_cast<double>(allocations);
@@ -132,9 +145,14 @@ void BM_BattleLevel(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["step_mean_us"] = steps ? totalStep / steps : 0;
         state.counters["step_worst_us"] = worstStep;
+        std::sort(costs.begin(), costs.end());
+        state.counters["step_p99_us"] = costs.empty() ? 0 : costs[costs.size() * 99 / 100];
+        state.counters["step_median_us"] = costs.empty() ? 0 : costs[costs.size() / 2];
         state.counters["step_allocs_per_frame"] = steps ? stepAllocations / steps : 0;
         state.counters["steps_without_allocs_pct"] = steps ? 100.0 * stepsWithoutAllocations / steps : 0;
         state.counters["step_worst_at_frame"] = static_cast<double>(worstStepFrame);
+        state.counters["step_worst_new_pickups"] = static_cast<double>(worstPickups);
+        state.counters["step_worst_enemies"] = static_cast<double>(worstEnemies);
         state.counters["frame_allocs_per_frame"] = frames ? static_cast<double>(frameAllocations) / frames : 0;
         state.counters["peak_player_bullets"] = static_cast<double>(view.peaks().playerBullets);
         state.counters["peak_enemy_bullets"] = static_cast<double>(view.peaks().enemyBullets);

@@ -1,8 +1,10 @@
 #include "app/MyApp.h"
 
+#include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/UpgradeLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
 #include "app/layers/TopLayer.h"
@@ -52,9 +54,9 @@ void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create
 
 void enterPlaneShowScene(int) {}
 
-void enterConsolidateScene(EquipSlot) {}
+void enterConsolidateScene(EquipSlot slot) { toLayer(ConsolidateLayer::create(slot)); }
 
-void enterUpgradeScene(EquipSlot) {}
+void enterUpgradeScene(EquipSlot slot) { toLayer(UpgradeLayer::create(slot)); }
 
 void enterDepotScene() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();

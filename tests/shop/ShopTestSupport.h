@@ -49,11 +49,13 @@ inline void restart() {
 // The game loaded as main() loads it: the tables and a first-run profile, nothing on screen yet.
 using GameTest = shell_test::ShellTest;
 
-// The hub entered at a fixed minute of a day whose daily reset
-// has run, so the task counters a test sets stay as set; toasts and played effects can be read back.
+// The hub entered at a fixed minute of a day whose daily reset has run, so the task counters a test sets
+// stay as set; toasts and played effects can be read back.
 class HubTest : public GameTest {
 protected:
     HubTest() {
+        // A player past the first battle's tutorial: the main menu shows no tutorial step over the hub.
+        writeStoredKey(STORED_KEY::FIGHTING_GUIDE, 0);
         harness.setClock(shell_test::at(2026, 3, 10, 10, 0));
         dataUser::setDaily(2026, 3, 10);
         setStamp(shell_test::at(2026, 3, 10, 10, 0));
