@@ -182,6 +182,9 @@ protected:
     virtual void onDisplayedLooksChanged() {}
 
 private:
+    friend class ActionManager;
+    static constexpr size_t kNoEntry = SIZE_MAX;
+
     void insertChild(NodePtr child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
     void updateDisplayedOpacity(unsigned char parentOpacity);
@@ -210,6 +213,8 @@ private:
 
     bool running_ = false;
     bool paused_ = false;
+    // Where the action manager keeps this node's actions.
+    size_t actionEntry_ = kNoEntry;
     std::function<void()> onEnterCallback_, onExitCallback_;
 };
 
