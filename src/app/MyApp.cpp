@@ -1,5 +1,7 @@
 #include "app/MyApp.h"
 
+#include "app/layers/DepotLayer.h"
+#include "app/layers/PlaneLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -37,7 +39,7 @@ void enterMapScene() {}
 
 void enterLotteryScene() {}
 
-void enterPlaneScene(std::optional<EquipSlot>) {}
+void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 
 void enterPlaneShowScene(int) {}
 
@@ -45,7 +47,14 @@ void enterConsolidateScene(EquipSlot) {}
 
 void enterUpgradeScene(EquipSlot) {}
 
-void enterDepotScene() {}
+void enterDepotScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        engine::logError("the depot was opened with no scene running");
+        return;
+    }
+    scene->addChild(DepotLayer::create(), DepotLayer::kZOrder);
+}
 
 void toScene(engine::ScenePtr scene) {
     engine::Director& director = engine::Director::instance();

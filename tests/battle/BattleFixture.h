@@ -34,9 +34,11 @@ inline BattleLevel levelOf(std::vector<dataLevel::Wave> waves) {
     return level;
 }
 
-class BattleTest : public ::testing::Test {
+// The game loaded headless from the source tree, the clock fixed, the tutorial steps past (they would
+// pause these battles; they have runs of their own).
+class GameTest : public ::testing::Test {
 public:
-    BattleTest() {
+    GameTest() {
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
         files.addSearchPath("src/");
@@ -45,6 +47,20 @@ public:
         harness.setClock({2026, 12, 30, 8, 0, 0});
         AudioUtil::reset();
         MyApp::load();
+        for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
+            writeStoredKey(key, 0);
+    }
+    ~GameTest() override {
+        engine::Director::resetInstance();
+        AudioUtil::reset();
+    }
+
+    engine::test::Harness harness;
+};
+
+class BattleTest : public GameTest {
+public:
+    BattleTest() {
         for (const char* sheet : {GAME_IMAGE::REWARD_FILE, GAME_IMAGE::GAME_OVER_FILE, GAME_IMAGE::BB_ANIM_FILE,
                                   GAME_IMAGE::WARNING_FILE})
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
@@ -52,10 +68,6 @@ public:
         uiListener = events.addCustomEventListener(kMainLayerUIEvent, [this](engine::EventCustom& e) {
             if (const BattleEvent* m = battleEventOf(e)) ui.push_back(*m);
         });
-    }
-    ~BattleTest() override {
-        engine::Director::resetInstance();
-        AudioUtil::reset();
     }
 
     // Starts the battle of these waves on the fakes.
@@ -77,7 +89,6 @@ public:
     FakeEnemy& enemy(size_t i) { return *cast->enemies.at(i); }
     FakePlane& plane() { return *cast->plane; }
 
-    engine::test::Harness harness;
     std::shared_ptr<FakeCast> cast = std::make_shared<FakeCast>();
     engine::ScenePtr scene;
     MainLayer* battle = nullptr;

@@ -49,6 +49,8 @@ protected:
 TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
     dataUser::insertLevel(1, {});
     setBalances(50, 1000);
+    // The tasks come with the menus; here a win on a normal level makes one daily task claimable.
+    TopLayer::setEntries({[] { return dataUser::getTask()->task51.num; }, {}, {}});
     const size_t depot = dataUser::getDepotResource().size() + dataUser::getDepotMaterial().size();
     enterHub(BattleResult{90, 37, 1});
     WinLayer* screen = win();
@@ -73,13 +75,19 @@ TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
     EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_47")->getString(), WinLayer::kHint);
     EXPECT_EQ(AudioUtil::currentTrack(), GAME_SOUND::MENU_BG);
 
-    // The bar was drawn before the booking; it shows the new balances half a second later.
+    // The bar was drawn before the booking; it shows the new balances and the claimable task half a second
+    // later.
+    auto* bar = scene()->getChildByTag(TopLayer::kTag);
+    engine::ui::Widget* badge = engine::ui::seekWidgetByName(engine::ui::seekWidgetByName(bar, "Button_3"), "Image_25");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
     EXPECT_EQ(barText("BitmapLabel_32"), "1000");
     stepSeconds(ResultScreen::kTopBarRefreshSeconds - 1.0 / 30);
     EXPECT_EQ(barText("BitmapLabel_32"), "1000");
     stepFrames(3);
     EXPECT_EQ(barText("BitmapLabel_32"), "1037");
     EXPECT_EQ(barText("BitmapLabel_37"), "45/100");
+    EXPECT_TRUE(badge->isVisible());
 
     // Everything is on disk once the screen is built.
     restart();
@@ -215,13 +223,20 @@ class ResultNavigation : public ResultScreens, public ::testing::WithParamInterf
 
 TEST_P(ResultNavigation, ButtonsClickAndTheBackKeyGoesHome) {
     dataUser::insertLevel(5, {});
-    enterHub(GetParam().result);
-    engine::Node* screen = content();
-    ASSERT_NE(dynamic_cast<ResultScreen*>(screen), nullptr);
-    effects();
-    for (const char* button : {"Button_2", "Button_1"}) tap(screen, button);
-    EXPECT_EQ(effects().size(), 2u) << "both buttons play the touch sound";
+    // Each button leaves the result screen for its own screen, with the touch sound.
+    for (const char* button : {"Button_2", "Button_1"}) {
+        enterHub(GetParam().result);
+        engine::Node* screen = content();
+        ASSERT_NE(dynamic_cast<ResultScreen*>(screen), nullptr);
+        effects();
+        tap(screen, button);
+        EXPECT_EQ(effects().size(), 1u) << button << " plays the touch sound";
+        if (std::string_view(button) == "Button_1") {
+            EXPECT_NE(content(), screen) << "the hangar takes the result's place";
+        }
+    }
 
+    enterHub(GetParam().result);
     harness.setPlatform(engine::Platform::Linux);
     harness.pressBack();
     EXPECT_FALSE(harness.director().isChangingScene()) << "only the phone has a back key";

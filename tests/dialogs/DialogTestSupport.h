@@ -76,7 +76,7 @@ protected:
     std::vector<std::string> toasts() const {
         std::vector<std::string> out;
         for (const auto& child : scene->getChildren())
-            if (child->getLocalZOrder() == Toast::kZOrder) collectLabels(child.get(), out);
+            if (child->getName() == Toast::kNodeName) collectLabels(child.get(), out);
         return out;
     }
 

@@ -1,5 +1,6 @@
 // The star-diamond dialog: each purchase and each button, with what it charges, grants, tells the battle
 // and saves; a price above the balance refuses without granting anything.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,65 @@ TEST_F(DialogTest, ASecondTapBuysNothingMore) {
     EXPECT_EQ(dataUser::getBoomNum(), bombsBefore + 10);
     EXPECT_EQ(battle, std::vector<std::string>{"continue"});
 }
+
+// A purchase cut short between its two writes (the game killed, or a write failing, which the game must
+// survive the same way): a blocked write stands in for the kill, and the next start shows what reached the
+// disk. The goods are written before the price is taken, so the player never pays for nothing.
+struct CutShort {
+    const char* name;
+    NormalDialogParams (*params)();
+    const char* blockedFile;  // the write that fails
+    int bombsGained, shieldsGained, placesGained, energyAfter;
+};
+
+const CutShort kCutShort[] = {
+    // Killed after the goods were saved, before the price: the player keeps both.
+    {"BombsSavedPriceNot", bombs, engine::KeyValueStore::kDefaultFileName, 10, 0, 0, 40},
+    {"ShieldsSavedPriceNot", shields, engine::KeyValueStore::kDefaultFileName, 0, 10, 0, 40},
+    {"DepotSavedPriceNot", depot, engine::KeyValueStore::kDefaultFileName, 0, 0, 10, 40},
+    // The goods could not be saved: nothing is granted and nothing paid.
+    {"BombsNotSaved", bombs, dataUser::kProfileFileName, 0, 0, 0, 40},
+    {"ShieldsNotSaved", shields, dataUser::kProfileFileName, 0, 0, 0, 40},
+    {"DepotNotSaved", depot, dataUser::kProfileFileName, 0, 0, 0, 40},
+    // Stamina and price share the store: both or neither.
+    {"RefillNotSaved", refill, engine::KeyValueStore::kDefaultFileName, 0, 0, 0, 40},
+};
+
+class PurchaseCutShort : public DialogTest, public ::testing::WithParamInterface<CutShort> {};
+
+TEST_P(PurchaseCutShort, NeverCostsThePlayer) {
+    const CutShort& c = GetParam();
+    setBalances(90000, 40);
+    const int bombs = dataUser::getBoomNum(), shields = dataUser::getProtectNum();
+    const int places = dataUser::getDepotMaxCapacity();
+    const std::filesystem::path blocker =
+        std::filesystem::path(engine::FileUtils::instance().getWritablePath()) / (std::string(c.blockedFile) + ".tmp");
+    std::filesystem::create_directories(blocker / "in_the_way");
+
+    engine::test::LogRecorder log;
+    engine::Node* dialog = open(PubDialog::newNormalDialog(c.params()));
+    tap(dialog, kBuy);
+    EXPECT_FALSE(isOpen(dialog));
+    EXPECT_GE(log.errors(), 1) << "the failed write is logged";
+    if (c.blockedFile == std::string(dataUser::kProfileFileName)) {
+        EXPECT_EQ(dataUser::getDiamond(), 90000) << "nothing paid for goods that were not saved";
+        EXPECT_EQ(dataUser::getBoomNum(), bombs);
+        EXPECT_EQ(dataUser::getProtectNum(), shields);
+        EXPECT_EQ(dataUser::getDepotMaxCapacity(), places);
+        EXPECT_TRUE(toasts().empty());
+    }
+
+    restart();
+    EXPECT_EQ(dataUser::getDiamond(), 90000);
+    EXPECT_EQ(dataUser::getEnergy(), c.energyAfter);
+    EXPECT_EQ(dataUser::getBoomNum() - bombs, c.bombsGained);
+    EXPECT_EQ(dataUser::getProtectNum() - shields, c.shieldsGained);
+    EXPECT_EQ(dataUser::getDepotMaxCapacity() - places, c.placesGained);
+    std::filesystem::remove_all(blocker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, PurchaseCutShort, ::testing::ValuesIn(kCutShort),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Shown {
     const char* name;

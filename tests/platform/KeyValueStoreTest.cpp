@@ -137,9 +137,14 @@ TEST_F(KeyValueStoreTest, HalfWrittenTemporaryFromACrashIsIgnored) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(KeyValueStoreTest, ValuesOfOtherTypesReadAsDefaultsAndAreKept) {
-    writeRaw(storeFile(), R"({"flag": true, "count": 3, "ratio": 1.5, "name": "x",
-                              "huge": 18446744073709551615, "off": false})");
+// The store writes bools and 64-bit ints only. A value of another shape is left out (and the file kept aside
+// for a look later); a value of the other kind reads as the default: a stored true is no balance of 1.
+TEST_F(KeyValueStoreTest, OnlyBoolsAndIntsAreKeptAndEachReadsOnlyAsItsOwnKind) {
+    engine::Clock::setFixed({2024, 2, 29, 8, 5, 0});
+    const std::string original = R"({"flag": true, "count": 3, "ratio": 1.5, "name": "x",
+                              "huge": 18446744073709551615, "deep": {"a": [[[1]]]}, "off": false})";
+    writeRaw(storeFile(), original);
+    LogRecorder log;
     KeyValueStore store(files);
     struct Case {
         const char* key;
@@ -147,20 +152,21 @@ TEST_F(KeyValueStoreTest, ValuesOfOtherTypesReadAsDefaultsAndAreKept) {
         bool asBool;
     };
     const std::vector<Case> cases = {
-        {"flag", 1, true},  {"off", 0, false}, {"count", 3, true},
-        {"ratio", -1, true}, {"name", -1, true}, {"huge", std::numeric_limits<std::int64_t>::max(), true},
+        {"flag", -1, true}, {"off", -1, false}, {"count", 3, true}, {"ratio", -1, true},
+        {"name", -1, true}, {"huge", -1, true}, {"deep", -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(store.getInt(c.key, -1), c.asInt);
         EXPECT_EQ(store.getBool(c.key, true), c.asBool);
     }
-    store.setInt("count", 4);
-    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(log.saw("\"ratio\", \"name\", \"huge\", \"deep\""));
+    EXPECT_TRUE(log.saw("\"flag\" holds no whole number"));
+    EXPECT_TRUE(log.saw("\"count\" holds no true or false"));
+    EXPECT_EQ(readRaw(storeFile() + ".bad-20240229-080500"), original) << "nothing of the odd file is lost";
     const auto onDisk = nlohmann::json::parse(readRaw(storeFile()));
-    EXPECT_EQ(onDisk["count"], 4);
-    EXPECT_EQ(onDisk["ratio"], 1.5);
-    EXPECT_EQ(onDisk["name"], "x");
+    EXPECT_EQ(onDisk, nlohmann::json::parse(R"({"flag": true, "count": 3, "off": false})"))
+        << "the usable values are written back at once";
 }
 
 }  // namespace

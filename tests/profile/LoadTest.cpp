@@ -220,5 +220,54 @@ TEST_F(ProfileTest, ARepairedFileKeepsEverythingUsableAndNamesWhatItMended) {
     EXPECT_EQ(dataUser::getDiamond(), 2000);
 }
 
+// The first-run set-up's file save fails (the disk full, the game killed): the gifts must not be lost, so
+// the next start is a first run again.
+TEST_F(ProfileTest, AFailedFirstRunSaveLeavesTheNextStartAFirstRun) {
+    const fs::path blocker = profileFile().string() + ".tmp";
+    fs::create_directories(blocker / "in_the_way");
+    {
+        LogRecorder log;
+        startNewPlayer();
+        EXPECT_TRUE(log.saw("first-run profile not saved"));
+    }
+    EXPECT_FALSE(fs::exists(profileFile()));
+    EXPECT_TRUE(engine::KeyValueStore(engine::FileUtils::instance()).getBool("FirstIn", true));
+
+    fs::remove_all(blocker);
+    restart();
+    ASSERT_TRUE(fileProfile());
+    EXPECT_EQ(fileProfile()->boomNum, 2);
+    EXPECT_EQ(fileProfile()->protectNum, 2);
+    EXPECT_EQ(fileProfile()->depot.resource.size(), 1u);
+    EXPECT_EQ(dataUser::getDiamond(), 2000);
+    EXPECT_FALSE(engine::KeyValueStore(engine::FileUtils::instance()).getBool("FirstIn", true));
+}
+
+// A stored balance that is no whole number the store wrote (a bool, a number past 64 bits, a fraction) is
+// not taken as it stands: the profile's copy stands in for it, and the store is written again.
+TEST_F(ProfileTest, AStoredBalanceOfTheWrongKindTakesTheProfilesCopy) {
+    const std::vector<std::pair<std::string, std::string>> stored = {
+        {"true", "a bool"}, {"18446744073709551615", "past 64 bits"}, {"2.5", "a fraction"}, {"\"7\"", "a text"}};
+    for (const auto& [value, what] : stored) {
+        SCOPED_TRACE(what);
+        startNewPlayer();
+        dataUser::increaseDiamond(1000);
+        flushJson();  // the file's copies: 3000 star-diamonds, 100 stamina
+        const std::string store = engine::KeyValueStore::instance().filePath();
+        engine::KeyValueStore::instance().reset();
+        writeRaw(store, "{\"FirstIn\": false, \"" + std::string(GAME_KEY::DIAMOND_NUM) + "\": " + value + ", \"" +
+                            GAME_KEY::ENERGY_NUM + "\": " + value + "}");
+        LogRecorder log;
+        restart();
+        EXPECT_EQ(dataUser::getDiamond(), 3000);
+        EXPECT_EQ(dataUser::getEnergy(), 100);
+        EXPECT_TRUE(log.saw(GAME_KEY::DIAMOND_NUM));
+        EXPECT_EQ(storedInt(GAME_KEY::DIAMOND_NUM), 3000) << "the store holds a whole number again";
+        fs::remove(profileFile());
+        fs::remove(store);
+        engine::KeyValueStore::instance().reset();
+    }
+}
+
 }  // namespace
 }  // namespace profile_test

@@ -1,7 +1,8 @@
 #pragma once
 // The game's small persistent settings and balances: bool and 64-bit int values by key, kept in memory and
-// written on an explicit flush, atomically, as JSON in the writable directory.
+// written on an explicit flush, atomically, as one flat JSON object in the writable directory.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,8 @@ public:
 
     explicit KeyValueStore(FileUtils& files, std::string fileName = kDefaultFileName);
 
-    // Values set are visible at once; they reach the disk only with flush(). A key of another type reads
-    // as the default (a bool as 0/1 for getInt, an int as non-zero for getBool).
+    // Values set are visible at once; they reach the disk only with flush(). A key that holds a value of the
+    // other type reads as the default, logged once per key: a stored true is no balance of 1.
     bool getBool(std::string_view key, bool defaultValue = false);
     void setBool(std::string_view key, bool value);
     std::int64_t getInt(std::string_view key, std::int64_t defaultValue = 0);
@@ -39,6 +40,9 @@ public:
 
 private:
     void load();
+    // Keeps the bool and int values of a decoded file; false when it dropped anything.
+    bool keepExpectedShape(nlohmann::json& parsed);
+    void wrongType(std::string_view key, const char* wanted);
     void set(std::string_view key, nlohmann::json value);
 
     FileUtils& files_;
@@ -47,6 +51,7 @@ private:
     nlohmann::json values_ = nlohmann::json::object();
     bool loaded_ = false;
     bool dirty_ = false;
+    std::set<std::string, std::less<>> reported_;  // keys already logged as holding the wrong type
 };
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 
 namespace engine::armature {
 namespace {
 
 using nlohmann::json;
+
+constexpr int kLargestIndex = 1 << 20;  // z orders and display indices
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -26,6 +29,15 @@ public:
         if (it == object_.end()) return fallback;
         if (it->is_number() && std::isfinite(it->get<double>())) return it->get<double>();
         logError(where_ + ": " + key + " is not a number");
+        ok_ = false;
+        return fallback;
+    }
+    // A whole number within lo..hi.
+    int integer(const char* key, int fallback, int lo, int hi) const {
+        const double n = number(key, fallback);
+        if (n == std::trunc(n) && n >= lo && n <= hi) return static_cast<int>(n);
+        logError(where_ + ": " + key + " is not a whole number within " + std::to_string(lo) + ".." +
+                 std::to_string(hi));
         ok_ = false;
         return fallback;
     }
@@ -123,8 +135,8 @@ std::optional<BoneData> readBone(const json& j, const ArmatureData& armature, co
         if (b.parent < 0) logError(named.where() + ": parent " + parent + " is not a bone before it; hung from the origin");
     }
     b.rest = readPose(named, Pose{});
-    b.z = static_cast<int>(named.number("z", 0));
-    b.displayIndex = static_cast<int>(named.number("display", 0));
+    b.z = named.integer("z", 0, -kLargestIndex, kLargestIndex);
+    b.displayIndex = named.integer("display", 0, -kLargestIndex, kLargestIndex);
     if (const json* displays = named.array("displays"))
         for (const json& d : *displays)
             if (auto display = readDisplay(d, named.where(), dir)) b.displays.push_back(std::move(*display));
@@ -229,11 +241,13 @@ int ArmatureData::movementIndex(std::string_view movementName) const {
 }
 
 std::optional<ArmatureFile> parseArmatureFile(std::string_view text, const std::string& path) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        logError(path + ": not an armature file (not a JSON object)");
+    const JsonReadResult read = readJson(text);
+    if (!read.value || !read.value->is_object()) {
+        logError(path + ": not an armature file (" + (read.value ? "not a JSON object" : read.error) + ")");
         return std::nullopt;
     }
+    for (const std::string& key : read.duplicates) logError(path + ": " + key + " is given twice; the later one is used");
+    const json& j = *read.value;
     const std::string dir = directoryOf(path);
     const Fields f(j, path);
     ArmatureFile file;

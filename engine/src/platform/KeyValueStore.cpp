@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace engine {
 
@@ -17,23 +18,116 @@ KeyValueStore::KeyValueStore(FileUtils& files, std::string fileName) : files_(fi
 
 std::string KeyValueStore::filePath() const { return loaded_ ? path_ : files_.getWritablePath() + fileName_; }
 
+namespace {
+
+using nlohmann::json;
+
+// Reads the settings file as the store writes it: one object of bool and int values. Anything nested is
+// skipped without being built, however deep, so a hostile value costs neither stack nor memory; the keys
+// of values the store never writes are listed in `dropped`.
+class FlatReader {
+public:
+    json values = json::object();
+    std::vector<std::string> dropped;
+    std::string error;
+
+    bool null() { return scalar(nullptr, false); }
+    bool boolean(bool v) { return scalar(v, true); }
+    bool number_integer(json::number_integer_t v) { return scalar(v, true); }
+    bool number_unsigned(json::number_unsigned_t v) {
+        constexpr auto top = static_cast<json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max());
+        return scalar(v, v <= top);
+    }
+    bool number_float(json::number_float_t v, const json::string_t&) { return scalar(v, false); }
+    bool string(json::string_t&) { return scalar(nullptr, false); }
+    bool binary(json::binary_t&) { return scalar(nullptr, false); }
+    bool start_object(std::size_t) { return open(); }
+    bool start_array(std::size_t) { return depth_ == 0 ? fail("the file holds a list, not the settings") : open(); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& k) {
+        if (depth_ == 1) key_ = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) { return fail(e.what()); }
+
+private:
+    bool fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+    bool scalar(json v, bool keep) {
+        if (depth_ == 0) return fail("the file holds a single value, not the settings");
+        if (depth_ > 1) return true;
+        if (keep) {
+            values[key_] = std::move(v);
+        } else {
+            values.erase(key_);
+            dropped.push_back(key_);
+        }
+        return true;
+    }
+    bool open() {
+        if (depth_ == 1) {
+            values.erase(key_);
+            dropped.push_back(key_);
+        }
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    long depth_ = 0;
+    std::string key_;
+};
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& k : keys) out += (out.empty() ? "\"" : ", \"") + k + "\"";
+    return out;
+}
+
+}  // namespace
+
 void KeyValueStore::load() {
     if (loaded_) return;
     path_ = files_.getWritablePath() + fileName_;
     loaded_ = true;
-    values_ = nlohmann::json::object();
+    values_ = json::object();
     dirty_ = false;
+    reported_.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return;  // first run
-    if (const auto text = files_.getStringFromFile(path_)) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) {
-            values_ = std::move(parsed);
-            return;
-        }
+    const auto text = files_.getStringFromFile(path_);
+    FlatReader reader;
+    if (!text) {
+        reader.error = "it cannot be read";
+    } else if (!json::sax_parse(text->begin(), text->end(), &reader) && reader.error.empty()) {
+        reader.error = "not valid JSON";
     }
-    logError("settings file " + path_ + " is corrupt; starting with empty settings");
+    if (!reader.error.empty()) {
+        logError("settings file " + path_ + " is corrupt (" + reader.error + "); starting with empty settings");
+        files_.moveAside(path_);
+        return;
+    }
+    values_ = std::move(reader.values);
+    if (reader.dropped.empty()) return;
+    // Keep the file as it was for a look later, and write the values the game can use at once, so the
+    // next start reads a clean file.
+    logError("settings file " + path_ + " holds values the game never stores under " + joined(reader.dropped) +
+             "; they are left out");
     files_.moveAside(path_);
+    dirty_ = true;
+    flush();
+}
+
+void KeyValueStore::wrongType(std::string_view key, const char* wanted) {
+    if (!reported_.insert(std::string(key)).second) return;
+    logError("settings file " + path_ + ": \"" + std::string(key) + "\" holds no " + wanted +
+             "; reading the default");
 }
 
 bool KeyValueStore::getBool(std::string_view key, bool defaultValue) {
@@ -41,7 +135,7 @@ bool KeyValueStore::getBool(std::string_view key, bool defaultValue) {
     const auto it = values_.find(std::string(key));
     if (it == values_.end()) return defaultValue;
     if (it->is_boolean()) return it->get<bool>();
-    if (it->is_number_integer()) return it->get<std::int64_t>() != 0;
+    wrongType(key, "true or false");
     return defaultValue;
 }
 
@@ -49,13 +143,8 @@ std::int64_t KeyValueStore::getInt(std::string_view key, std::int64_t defaultVal
     load();
     const auto it = values_.find(std::string(key));
     if (it == values_.end()) return defaultValue;
-    if (it->is_number_unsigned()) {
-        const auto value = it->get<std::uint64_t>();
-        constexpr auto top = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return static_cast<std::int64_t>(value > top ? top : value);
-    }
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+    if (it->is_number_integer()) return it->get<std::int64_t>();  // unsigned ones were range-checked at load
+    wrongType(key, "whole number");
     return defaultValue;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/FileUtils.h"
+#include "engine/JsonReader.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@ using detail::PictureRef;
 using nlohmann::json;
 
 constexpr int kFormatVersion = 1;
+constexpr int kLargestFontSize = 512;  // pixels; a glyph atlas larger than any screen
 
 // Builds the widgets of one file; `file_` names it in the messages of what is left out.
 class Builder {
@@ -161,7 +163,7 @@ void Builder::applyButton(Button& button, Element& e) {
     if (const auto font = e.string("titleBMFont"); font && fileExists(*font, e, "titleBMFont"))
         button.setTitleBMFont(*font);
     if (const auto font = e.string("titleFont")) button.setTitleFontName(*font);
-    if (const auto size = e.number("titleFontSize")) button.setTitleFontSize(*size);
+    if (const auto size = e.within("titleFontSize", 1, kLargestFontSize)) button.setTitleFontSize(*size);
     if (const auto color = e.color("titleColor")) button.setTitleColor(*color);
     if (const auto title = e.string("title")) button.setTitleText(*title);
 }
@@ -176,7 +178,7 @@ void Builder::applyImage(ImageView& image, Element& e) {
 
 void Builder::applyText(Text& text, Element& e) {
     if (const auto font = e.string("font")) text.setFontName(*font);
-    if (const auto size = e.number("fontSize")) text.setFontSize(*size);
+    if (const auto size = e.within("fontSize", 1, kLargestFontSize)) text.setFontSize(*size);
     if (const auto color = e.color("textColor")) text.setTextColor(*color);
     if (const auto area = e.size("areaSize")) text.setTextAreaSize(*area);
     if (const auto a = e.choice<TextHAlignment>("hAlign", {{"left", TextHAlignment::Left},
@@ -349,12 +351,22 @@ WidgetPtr loadLayout(const std::string& path) {
         logError("layout " + file + ": the file cannot be read");
         return nullptr;
     }
+    const JsonReadResult document = readJson(*text);
+    if (!document.value) {
+        logError("layout " + file + ": not valid JSON: " + document.error);
+        return nullptr;
+    }
+    if (!document.duplicates.empty()) {
+        logError("layout " + file + ": \"" + document.duplicates.front() + "\" is given twice");
+        return nullptr;
+    }
+    // A layout that cannot be built leaves its screen out; nothing in it may end the game.
     try {
-        return buildFile(json::parse(*text), file);
-    } catch (const json::parse_error& e) {
-        logError("layout " + file + ": not valid JSON: " + e.what());
+        return buildFile(*document.value, file);
     } catch (const LayoutError& e) {
         logError("layout " + file + ": " + e.what());
+    } catch (const std::exception& e) {
+        logError("layout " + file + ": cannot be built: " + e.what());
     }
     return nullptr;
 }

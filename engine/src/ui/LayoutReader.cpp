@@ -1,6 +1,8 @@
 #include "ui/LayoutReader.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace engine::ui::detail {
 
@@ -24,18 +26,39 @@ std::optional<std::string> Element::string(const char* key) {
     return v->get<std::string>();
 }
 
+namespace {
+
+// Far beyond any screen, yet small enough that no size or position turns into an integer overflow later.
+constexpr double kLargestNumber = 1.0e6;
+
+}  // namespace
+
 std::optional<double> Element::number(const char* key) {
     const auto* v = take(key);
     if (!v) return std::nullopt;
     if (!v->is_number()) fail("\"" + std::string(key) + "\" must be a number");
-    return v->get<double>();
+    const double n = v->get<double>();
+    if (!(std::fabs(n) <= kLargestNumber)) fail("\"" + std::string(key) + "\" is out of range");
+    return n;
+}
+
+std::optional<double> Element::within(const char* key, int lo, int hi) {
+    const auto n = number(key);
+    if (n && (*n < lo || *n > hi))
+        fail("\"" + std::string(key) + "\" must be within " + std::to_string(lo) + ".." + std::to_string(hi));
+    return n;
 }
 
 std::optional<int> Element::integer(const char* key) {
     const auto* v = take(key);
     if (!v) return std::nullopt;
     if (!v->is_number_integer()) fail("\"" + std::string(key) + "\" must be a whole number");
-    return v->get<int>();
+    // Compared as the JSON holds it, so 4294967297 is refused rather than read as 1.
+    const bool fits = v->is_number_unsigned() ? v->get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                              : v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                    v->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) fail("\"" + std::string(key) + "\" is out of range");
+    return static_cast<int>(v->get<std::int64_t>());
 }
 
 std::optional<bool> Element::boolean(const char* key) {
@@ -60,6 +83,7 @@ std::vector<double> Element::numbers(const char* key, size_t count) {
     std::vector<double> out;
     for (const auto& n : *v) {
         if (!n.is_number()) fail(what);
+        if (!(std::fabs(n.get<double>()) <= kLargestNumber)) fail("\"" + std::string(key) + "\" is out of range");
         out.push_back(n.get<double>());
     }
     return out;

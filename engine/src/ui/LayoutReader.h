@@ -37,6 +37,8 @@ public:
 
     std::optional<std::string> string(const char* key);
     std::optional<double> number(const char* key);
+    // A number within lo..hi.
+    std::optional<double> within(const char* key, int lo, int hi);
     std::optional<int> integer(const char* key);
     std::optional<bool> boolean(const char* key);
     // 0..255

@@ -6,19 +6,12 @@
 #include <optional>
 #include <span>
 
+#include "app/sprites/RewardMotion.h"
 #include "app/tables/dataEnemy.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 
-// Pickup kinds.
-inline constexpr int R_STAR1 = 1;
-inline constexpr int R_STAR2 = 2;
-inline constexpr int R_STAR3 = 3;
-inline constexpr int R_WEAPON_UP1 = 4;
-inline constexpr int R_WEAPON_UP2 = 5;
-inline constexpr int R_PROTECT = 6;
-inline constexpr int R_HP_UP = 7;
-inline constexpr int kPickupKinds = 7;
+inline constexpr int kPickupKinds = R_HP_UP;  // kinds 1..7
 
 // One side's bullets, in the order they were fired. A bullet is addressed by its index, which holds until
 // the loop's removal pass takes out the finished ones (keeping the order of the rest).

@@ -1,3 +1,224 @@
+// The game's actors behind the battle loop's ports: the plane, the bullet arrays with their batch nodes,
+// the pickups, the enemies and the bosses. The battle's generator is the process-wide one, reseeded when
+// a battle starts.
 #include "app/layers/BattleCast.h"
 
-std::shared_ptr<BattleCast> gameBattleCast() { return nullptr; }
+#include "app/sprites/BulletArray.h"
+#include "app/sprites/BulletBatchNode.h"
+#include "app/sprites/Player.h"
+#include "app/sprites/Reward.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
+
+#if __has_include("app/sprites/Enemy.h")
+#include "app/sprites/Boss.h"
+#include "app/sprites/Enemy.h"
+#define BATTLE_HAS_ENEMIES 1
+#endif
+
+namespace {
+
+engine::Random& battleRandom() { return engine::globalRandom(); }
+
+constexpr size_t kBulletReserve = 4096;
+
+class GameBullets : public BattleBullets {
+public:
+    GameBullets() : bullets_(kBulletReserve), node_(BulletBatchNode::create(bullets_)) {}
+
+    BulletArray& array() { return bullets_; }
+    engine::NodePtr node() override { return node_; }
+    size_t size() const override { return bullets_.size(); }
+    engine::Vec2 position(size_t i) const override { return bullets_[i].position; }
+    bool isActive(size_t i) const override { return bullets_[i].isActive(); }
+    bool isSeek(size_t i) const override { return bullets_[i].isSeek == 1; }
+    double attack(size_t i) const override { return bullets_[i].attack; }
+    int ownerTag(size_t i) const override { return bullets_[i].tag; }
+    void setOwner(size_t i, int owner, int target) override {
+        bullets_[i].tag = owner;
+        bullets_[i].targetTag = target;
+    }
+    void setTarget(size_t i, engine::Vec2 target) override { bullets_[i].setTarget(target); }
+    std::optional<engine::Vec2> run(size_t i) override {
+        return bullets_[i].run(engine::Director::instance().getVisibleSize());
+    }
+    void burn(size_t i) override { bullets_[i].burn(); }
+    bool byHit(size_t i) override { return bullets_[i].byHit(battleRandom()); }
+    void invisible(size_t i) override { bullets_[i].invisible(); }
+    size_t removeInactive() override {
+        const size_t before = bullets_.size();
+        bullets_.removeInactive();
+        return before - bullets_.size();
+    }
+
+private:
+    BulletArray bullets_;
+    engine::NodePtr node_;
+};
+
+BulletArray& arrayOf(BattleBullets& bullets) { return static_cast<GameBullets&>(bullets).array(); }
+
+class GamePlane : public BattlePlane {
+public:
+    explicit GamePlane(PlayerPtr player) : player_(std::move(player)) {}
+
+    engine::NodePtr node() override { return player_; }
+    engine::Vec2 getPosition() const override { return player_->getPosition(); }
+    double hp() const override { return player_->hp(); }
+    bool isActive() const override { return player_->state() == P_STATE_ACTIVE; }
+    bool isInvisible() const override { return player_->state() == P_STATE_INVISIBLE; }
+    bool isBurning() const override { return player_->state() == P_STATE_BURN; }
+    bool isDown() const override { return player_->state() == P_STATE_INACTIVE; }
+    engine::Size size() const override { return {Player::w, Player::h}; }
+    engine::Rect getBox() const override { return player_->getBox(); }
+    bool isShieldShowing() const override { return player_->model().isShieldUp(); }
+    void move(int bank) override { player_->move(bank); }
+    void byHit(double damage) override { player_->byHit(damage, battleRandom()); }
+    void fire(std::optional<engine::Vec2> target, BattleBullets& into) override {
+        player_->fire(target, arrayOf(into), battleRandom());
+    }
+    void run() override { player_->run(); }
+    size_t beamCount() const override {
+        size_t n = 0;
+        for (const PlayerGuns group : kGroups) n += player_->laser().of(group) != nullptr;
+        return n;
+    }
+    engine::Rect beamBox(size_t beam) const override { return laser(beam).getBox(); }
+    double beamAttack(size_t beam) const override { return laser(beam).attack(); }
+    void setBeamTarget(size_t beam, int tag) override { laser(beam).setTargetTag1(tag); }
+    void setBeamLength(size_t beam, double length) override { laser(beam).setLength(length); }
+    void updateBeam(size_t beam) override { laser(beam).update(); }
+    int getLevel() const override { return player_->getLevel(); }
+    void getReward(int kind) override { player_->getReward(kind); }
+    double bbAttack() const override { return player_->bbAttack(); }
+    double getPower() const override { return player_->getPower(); }
+    void cbtLife() override { player_->cbtLife(); }
+    void setProtectTime(int frames) override { player_->setProtectTime(frames); }
+    void freeze() override { player_->freeze(); }
+
+private:
+    static constexpr PlayerGuns kGroups[] = {PlayerGuns::Body, PlayerGuns::WingmanLeft, PlayerGuns::WingmanRight,
+                                             PlayerGuns::Weapon};
+    // The beam-th of the beams the plane has now.
+    Laser& laser(size_t beam) const {
+        for (const PlayerGuns group : kGroups)
+            if (const LaserPtr& l = player_->laser().of(group); l && beam-- == 0) return *l;
+        return *player_->laser().of(PlayerGuns::Body);
+    }
+
+    PlayerPtr player_;
+};
+
+class GamePickup : public BattlePickup {
+public:
+    explicit GamePickup(RewardPtr reward) : reward_(std::move(reward)) {}
+
+    engine::NodePtr node() override { return reward_; }
+    int kind() const override { return reward_->type(); }
+    bool isInactive() const override { return reward_->state() == R_STATE_INACTIVE; }
+    void setTarget(std::optional<engine::Vec2> plane) override { reward_->setTarget(plane); }
+    void run() override { reward_->run(); }
+    void hit() override { reward_->hit(); }
+    void setFree() override { reward_->setTarget(std::nullopt); }
+    void setRunning(bool running) override { reward_->setIsRun(running); }
+    engine::Rect boundingBox() const override { return reward_->getBoundingBox(); }
+    engine::Vec2 getPosition() const override { return reward_->getPosition(); }
+
+private:
+    RewardPtr reward_;
+};
+
+#ifdef BATTLE_HAS_ENEMIES
+// What every piece of an enemy answers, the enemy itself and a boss's parts alike.
+template <class Base>
+class PieceAdapter : public Base {
+public:
+    explicit PieceAdapter(EnemyPiece* piece = nullptr) : piece_(piece) {}
+
+    EnemyPiece* piece() const { return piece_; }
+    bool isActive() const override { return piece_->state == EnemyPiece::E_STATE_ACTIVE; }
+    bool isVisible() const override { return piece_->isShown(); }
+    bool isUnable() const override { return piece_->unable; }
+    engine::Rect getBox() const override { return piece_->getBox(); }
+    engine::Vec2 getPos() const override { return piece_->getPos(); }
+    void byHit(double damage) override { piece_->byHit(damage); }
+    void fire(engine::Vec2 target, BattleBullets& into) override {
+        piece_->fire(target.x, target.y, arrayOf(into), battleRandom());
+    }
+    size_t beamCount() const override { return piece_->laser.size(); }
+    void cancelBeam(size_t beam) override { piece_->laser[beam]->byHit(); }
+    void updateBeam(size_t beam) override { piece_->laser[beam]->update(); }
+    bool isBeamShining(size_t beam) const override { return piece_->laser[beam]->isShining(); }
+    engine::Rect beamBox(size_t beam) const override { return piece_->laser[beam]->getBox(); }
+    double beamAttack(size_t beam) const override { return piece_->laser[beam]->attack; }
+    int tag() const override { return engine::kInvalidTag; }
+    int id() const override { return piece_->id; }
+    bool isRemove() const override { return piece_->isRemove; }
+    void reactivate() override { piece_->state = EnemyPiece::E_STATE_ACTIVE; }
+    bool isDisappear() const override { return false; }
+    std::span<const dataEnemy::Drop> leave() const override { return piece_->leave; }
+
+protected:
+    EnemyPiece* piece_;
+};
+
+using GamePart = PieceAdapter<BattleEnemyPart>;
+
+class GameEnemy : public PieceAdapter<BattleEnemy> {
+public:
+    explicit GameEnemy(EnemyPtr enemy) : PieceAdapter(enemy.get()), enemy_(std::move(enemy)) {}
+
+    engine::NodePtr node() override { return enemy_; }
+    void setTag(int tag) override { tag_ = tag; }
+    int tag() const override { return tag_; }
+    bool isBoss() const override { return enemy_->isBoss; }
+    bool isDisappear() const override { return enemy_->isDisappear == 1; }
+    size_t weaponCount() override { return enemy_->weapons.size(); }
+    // The enemy's parts change with a boss's stage: each is looked at afresh, and its stand-in follows.
+    BattleEnemyPart& weapon(size_t i) override {
+        EnemyPiece* piece = enemy_->weapons[i];
+        if (piece == enemy_.get()) return *this;
+        if (parts_.size() < enemy_->weapons.size()) parts_.resize(enemy_->weapons.size());
+        if (parts_[i].piece() != piece) parts_[i] = GamePart(piece);
+        return parts_[i];
+    }
+    double attack() const override { return enemy_->attack; }
+    void run() override { enemy_->run(); }
+
+private:
+    EnemyPtr enemy_;
+    int tag_ = engine::kInvalidTag;
+    std::vector<GamePart> parts_;
+};
+
+#endif
+
+class GameCast : public BattleCast {
+public:
+    BattlePlanePtr createPlayer(int enemyPower) override {
+        return std::make_shared<GamePlane>(::createPlayer(static_cast<double>(enemyPower)));
+    }
+#ifdef BATTLE_HAS_ENEMIES
+    BattleEnemyPtr newEnemy(int enemyId, int positionId, double hpFactor, double bulletAttackFactor) override {
+        EnemyPtr enemy = Enemy::newEnemy(enemyId, positionId, hpFactor, bulletAttackFactor);
+        return enemy ? std::make_shared<GameEnemy>(std::move(enemy)) : nullptr;
+    }
+    BattleEnemyPtr newBoss(int bossId, int positionId, BattlePlane& plane, double hpFactor,
+                           double bulletAttackFactor) override {
+        BossPtr boss = Boss::newBoss(bossId, positionId, plane.node(), hpFactor, bulletAttackFactor, battleRandom());
+        return boss ? std::make_shared<GameEnemy>(std::move(boss)) : nullptr;
+    }
+#else
+    BattleEnemyPtr newEnemy(int, int, double, double) override { return nullptr; }
+    BattleEnemyPtr newBoss(int, int, BattlePlane&, double, double) override { return nullptr; }
+#endif
+    BattlePickupPtr createReward(engine::Vec2 at, int kind) override {
+        return std::make_shared<GamePickup>(::createReward(at.x, at.y, kind, battleRandom()));
+    }
+    std::unique_ptr<BattleBullets> playerBullets() override { return std::make_unique<GameBullets>(); }
+    std::unique_ptr<BattleBullets> enemyBullets() override { return std::make_unique<GameBullets>(); }
+};
+
+}  // namespace
+
+std::shared_ptr<BattleCast> gameBattleCast() { return std::make_shared<GameCast>(); }

@@ -9,6 +9,7 @@
 #include "app/layers/BattleSetup.h"
 #include "app/layers/BattleView.h"
 #include "app/layers/WarningLayer.h"
+#include "app/layers/guide/BattleGuide.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -18,11 +19,6 @@
 #include "engine/Random.h"
 
 namespace {
-
-BattleGuidesFactory& guidesFactory() {
-    static BattleGuidesFactory factory;
-    return factory;
-}
 
 engine::NodePtr sublayer(engine::Node& parent, int z) {
     auto layer = engine::Layer::create();
@@ -52,8 +48,6 @@ BattleLevel BattleLevel::fromTables(int levelId) {
     return level;
 }
 
-void MainLayer::setGuidesFactory(BattleGuidesFactory factory) { guidesFactory() = std::move(factory); }
-
 std::shared_ptr<MainLayer> MainLayer::create(int levelId, int enemyPower) {
     return create(BattleLevel::fromTables(levelId), enemyPower, gameBattleCast());
 }
@@ -69,9 +63,9 @@ std::shared_ptr<MainLayer> MainLayer::create(BattleLevel level, int enemyPower, 
 MainLayer::MainLayer(BattleLevel level, int enemyPower, std::shared_ptr<BattleCast> cast)
     : level_(std::move(level)), enemyPower_(enemyPower), cast_(std::move(cast)) {
     view_ = std::make_unique<BattleView>(*this);
-    if (guidesFactory()) guides_ = guidesFactory()();
     guideTimerNode_ = engine::Node::create();
     addChild(guideTimerNode_, kGuideTimerZ);
+    guide_ = std::make_unique<BattleGuide>(*guideTimerNode_, [this](bool paused) { isPaused_ = paused; });
 
     // The special-wave draws come from the generator as it stood before the battle; everything after the
     // reseed follows the battle's own seed.
@@ -101,11 +95,7 @@ MainLayer::MainLayer(BattleLevel level, int enemyPower, std::shared_ptr<BattleCa
     eventListener_ = engine::Director::instance().getEventDispatcher().addCustomEventListener(
         kMainLayerEvent, [this](engine::EventCustom& event) { onBattleEvent(event); });
 
-    guideTimerNode_->stopAllActions();
-    guideTimerNode_->runAction(engine::Sequence::create(engine::DelayTime::create(kFirstGuideSeconds),
-                                                        engine::CallFunc::create([this] {
-                                                            if (guides_) guides_->firstBattle(*this);
-                                                        })));
+    guide_->scheduleFirstBattle();
     if (spawner_.levelDone()) startVictoryCount();
 }
 
@@ -171,14 +161,13 @@ void MainLayer::announceBoss(const WaveSpawner::Due& due) {
             addEnemy(cast_->newBoss(due.entry.enemyID, due.entry.positionID, *plane_, due.hpFactor.value_or(1),
                                     due.bulletAttackFactor.value_or(1) * powerFactor_));
             spawner_.removeEntry(due.entryId);
-            guideTimerNode_->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kBossTipSeconds), engine::CallFunc::create([this] {
-                    if (guides_) guides_->bossArrived(*this);
-                })));
+            guide_->scheduleBossTips();
         })));
 }
 
+// An enemy the actors could not build (logged by them) is left out.
 void MainLayer::addEnemy(BattleEnemyPtr enemy) {
+    if (!enemy) return;
     const int tag = ++tagCounter_;
     enemy->setTag(tag);
     enemyLayer_->addChild(enemy->node(), tag, tag);
@@ -256,5 +245,3 @@ void MainLayer::onTouches(engine::TouchPhase phase, const std::vector<engine::To
             break;
     }
 }
-
-void MainLayer::setPaused(bool paused) { isPaused_ = paused; }

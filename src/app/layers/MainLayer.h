@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/layers/BattleActors.h"
-#include "app/layers/BattleGuides.h"
 #include "app/layers/DropPlan.h"
 #include "app/layers/PlaneDrag.h"
 #include "app/layers/WaveSpawner.h"
@@ -41,7 +40,9 @@ struct BattlePeaks {
     size_t playerBullets = 0, enemyBullets = 0, enemies = 0, pickups = 0;
 };
 
-class MainLayer : public engine::Layer, private BattleGuideControl {
+class BattleGuide;
+
+class MainLayer : public engine::Layer {
 public:
     // Children of the battle layer.
     static constexpr int kGuideTimerZ = 0;
@@ -58,9 +59,7 @@ public:
     static constexpr double kNearestBound = 1140;
     static constexpr double kBeamFullLength = 1140;
     static constexpr double kBossArrivalSeconds = 4;
-    static constexpr double kBossTipSeconds = 4;
     static constexpr double kBossRemovalSeconds = 5;
-    static constexpr double kFirstGuideSeconds = 5;
     static constexpr int kVictoryCountFrames = 180;
     static constexpr double kBombSeconds = 1;
     static constexpr double kCeasefireSeconds = 1;
@@ -72,9 +71,6 @@ public:
     static std::shared_ptr<MainLayer> create(int levelId, int enemyPower);
     static std::shared_ptr<MainLayer> create(BattleLevel level, int enemyPower, std::shared_ptr<BattleCast> cast);
     ~MainLayer() override;
-
-    // The in-battle guides every new battle layer gets (none until set).
-    static void setGuidesFactory(BattleGuidesFactory factory);
 
     // What tests, the autopilot and the benchmarks may read.
     const BattleView& view() const { return *view_; }
@@ -132,17 +128,10 @@ enum class PickupBanner { Rampage, LevelUp, HitPoints, Shield };
     void showDefeat();
     void leaveBattle(BattleResult result);
 
-    // BattleGuideControl
-    bool isPaused() const override { return isPaused_; }
-    void setPaused(bool paused) override;
-    bool isGuideWaiting() const override { return guideWaiting_; }
-    void setGuideWaiting(bool waiting) override { guideWaiting_ = waiting; }
-    engine::Node& guideTimerNode() override { return *guideTimerNode_; }
-
     BattleLevel level_;
     int enemyPower_;
     std::shared_ptr<BattleCast> cast_;
-    std::unique_ptr<BattleGuides> guides_;
+    std::unique_ptr<BattleGuide> guide_;
     std::unique_ptr<BattleView> view_;
 
     engine::NodePtr guideTimerNode_;
@@ -162,7 +151,6 @@ enum class PickupBanner { Rampage, LevelUp, HitPoints, Shield };
     bool isPaused_ = false;
     bool enemyFireEnabled_ = true;
     bool bombActive_ = false;
-    bool guideWaiting_ = false;
     PlaneDrag drag_;
 
     std::optional<int> victoryFrames_;  // counting once the level is done

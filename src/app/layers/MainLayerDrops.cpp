@@ -7,6 +7,7 @@
 #include "AudioUtil.h"
 #include "app/BattleEvents.h"
 #include "app/layers/MainLayer.h"
+#include "app/layers/guide/BattleGuide.h"
 #include "app/tables/dataBoss.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -110,7 +111,7 @@ void MainLayer::takePickup(BattlePickup& pickup) {
         showPickupBanner(level > 4 ? PickupBanner::Rampage : PickupBanner::LevelUp);
         if (level > 4) {
             AudioUtil::playEffect(GAME_SOUND::POWERFULL_EFFECT);
-            if (guides_) guides_->rampage(*this);
+            guide_->onRampage();
         } else {
             AudioUtil::playEffect(GAME_SOUND::LEVEL_UP_EFFECT);
         }

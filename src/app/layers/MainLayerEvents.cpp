@@ -5,6 +5,7 @@
 #include "app/BattleEvents.h"
 #include "app/layers/BattleSprites.h"
 #include "app/layers/MainLayer.h"
+#include "app/layers/guide/BattleGuide.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
@@ -69,7 +70,7 @@ void MainLayer::setOffBomb() {
     }
     bombActive_ = true;
     ceasefire();
-    if (guides_) guides_->bombUsed(*this);
+    guide_->onBomb();
 }
 
 // The HUD's shield lasts twice a picked-up one.
@@ -78,7 +79,7 @@ void MainLayer::raiseShield() {
     showFloatText("chaojihudu.png");
     plane_->getReward(R_PROTECT);
     plane_->setProtectTime(kHudShieldClock);
-    if (guides_) guides_->shieldUsed(*this);
+    guide_->onShield();
 }
 
 // The shield's burst: enemy fire stops for 1 s and every enemy bullet fades away.

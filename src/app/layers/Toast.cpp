@@ -19,6 +19,7 @@ engine::NodePtr makeBox(std::string_view text) {
     auto box = engine::Scale9Sprite::create(kBoxPicture, kBoxSourceRect, kBoxCapInsets);
     box->setPreferredSize(kBoxSize);
     box->setAnchorPoint({0.5, 0.5});
+    box->setName(kNodeName);
     auto label = engine::Label::create(text, kFontSize);
     label->setAnchorPoint({0.5, 0.5});
     label->setPosition(kBoxSize.width / 2, kBoxSize.height / 2);

@@ -10,6 +10,8 @@ namespace Toast {
 
 inline constexpr double kDefaultSeconds = 1.5;
 inline constexpr int kZOrder = 1000;
+// The box's node name: overlays share its z (the depot), so the box is found by name.
+inline constexpr const char* kNodeName = "toast";
 inline constexpr double kRiseSeconds = 1.0;
 inline constexpr double kRisePixels = 60;
 

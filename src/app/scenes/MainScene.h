@@ -1,10 +1,6 @@
 #pragma once
 // The battle scene: the scrolling background, the battle layer and the HUD, bottom to top, and the pause
 // dialog over them when it is asked for. The battle music plays while the scene is on screen.
-//
-// The HUD and the pause dialog are built by the factories set here, so the scene does not depend on them;
-// until they are set the HUD's place holds an empty layer named "MainLayerUI" and no pause dialog opens.
-#include <functional>
 #include <memory>
 
 #include "engine/Scene.h"
@@ -17,12 +13,6 @@ public:
     static constexpr int kBattleZ = 1;
     static constexpr int kHudZ = 2;
     static constexpr int kHudTag = 123356;
-    static constexpr int kPauseDialogZ = 5;
-
-    using HudFactory = std::function<engine::NodePtr(int levelId)>;
-    using PauseDialogFactory = std::function<engine::NodePtr()>;
-    static void setHudFactory(HudFactory factory);
-    static void setPauseDialogFactory(PauseDialogFactory factory);
 
     MainScene(int levelId, int enemyPower);
     static std::shared_ptr<MainScene> create(int levelId, int enemyPower) {

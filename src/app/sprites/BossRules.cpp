@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/sprites/heading.h"
+
 int formOfMovement(const char* name) {
     const std::string_view n(name ? name : "");
     if (n.ends_with("b1")) return 1;
@@ -16,9 +18,8 @@ int bossHpPercent(double hp, double start) {
 }
 
 double partAimAngle(engine::Vec2 part, engine::Vec2 plane, double present) {
-    const double dx = part.x - plane.x, dy = part.y - plane.y;
-    if (dx == 0 && dy == 0) return present;
-    return std::atan2(dx, dy) * 180 / engine::kPi;
+    if (part == plane) return present;
+    return heading::towards(plane, part);
 }
 
 double turnToward(double present, double wanted) {

@@ -40,6 +40,7 @@ EnemyLaser::EnemyLaser(const dataEnemy::EnemyBeam& record, std::shared_ptr<table
     size_ = laser_->getContentSize();
     warning_ = loopingPicture(record.texture + "_yb_", 6, record.x, record.y);
     if (record.scaleX != 0) warning_->setScaleX(1 / record.scaleX);
+    warning_->setAnchorPoint({0.5, 1});  // hangs from the emitter down the beam's way
 }
 
 void EnemyLaser::update() {

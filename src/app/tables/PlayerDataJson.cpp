@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonReader.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -65,11 +67,19 @@ public:
 
     void problem(const std::string& where, const std::string& what) { problems_.push_back(where + ": " + what); }
 
+    // The member, or null when it is absent (noted: every field is written, so a missing one is damage).
+    const Json* field(const Json& obj, const char* key, const std::string& where) {
+        const auto it = obj.find(key);
+        if (it != obj.end()) return &*it;
+        problem(where + "." + key, "missing; the default is used");
+        return nullptr;
+    }
+
     // A whole number; a real is cut toward zero, and a value outside the int range is held at its end.
     template <class Int>
     void number(const Json& obj, const char* key, Int& out, const std::string& where) {
-        const auto it = obj.find(key);
-        if (it == obj.end()) return;
+        const Json* it = field(obj, key, where);
+        if (!it) return;
         const std::string at = where + "." + key;
         if (it->is_number_unsigned()) {
             const auto v = it->get<std::uint64_t>();
@@ -93,8 +103,8 @@ public:
     }
 
     void real(const Json& obj, const char* key, double& out, const std::string& where) {
-        const auto it = obj.find(key);
-        if (it == obj.end()) return;
+        const Json* it = field(obj, key, where);
+        if (!it) return;
         if (!it->is_number() || !std::isfinite(it->get<double>())) {
             problem(where + "." + key, "not a finite number");
             return;
@@ -102,20 +112,21 @@ public:
         out = it->get<double>();
     }
 
+    // true or false; 1 and 0 as older builds wrote them.
     void flag(const Json& obj, const char* key, bool& out, const std::string& where) {
-        const auto it = obj.find(key);
-        if (it == obj.end()) return;
+        const Json* it = field(obj, key, where);
+        if (!it) return;
         if (it->is_boolean())
             out = it->get<bool>();
-        else if (it->is_number())
-            out = it->get<double>() != 0;
+        else if (it->is_number_integer() && (*it == 0 || *it == 1))
+            out = *it == 1;
         else
             problem(where + "." + key, "not a boolean");
     }
 
     void text(const Json& obj, const char* key, std::string& out, const std::string& where) {
-        const auto it = obj.find(key);
-        if (it == obj.end()) return;
+        const Json* it = field(obj, key, where);
+        if (!it) return;
         if (it->is_string())
             out = it->get<std::string>();
         else
@@ -124,8 +135,8 @@ public:
 
     // The member as an object, or nullptr (noted unless absent).
     const Json* object(const Json& obj, const char* key, const std::string& where) {
-        const auto it = obj.find(key);
-        if (it == obj.end() || it->is_null()) return nullptr;
+        const Json* it = field(obj, key, where);
+        if (!it || it->is_null()) return nullptr;
         if (!it->is_object()) {
             problem(where + "." + key, "not an object");
             return nullptr;
@@ -191,8 +202,8 @@ int levelNumberOfKey(const std::string& key) {
 }
 
 void readLevels(Reader& in, const Json& root, PlayerData& data) {
-    const auto it = root.find("levels");
-    if (it == root.end() || it->is_null()) return;
+    const Json* it = in.field(root, "levels", "profile");
+    if (!it || it->is_null()) return;
     auto place = [&](int number, const Json& value) {
         const std::string where = "levels[" + std::to_string(number) + "]";
         if (number < 1 || number > kLevelCount) {
@@ -223,8 +234,8 @@ void readLevels(Reader& in, const Json& root, PlayerData& data) {
 template <class Record, class ReadOne>
 void readMap(Reader& in, const Json& depot, const char* key, std::map<std::string, Ref<Record>>& out,
              ReadOne readOne) {
-    const auto it = depot.find(key);
-    if (it == depot.end() || it->is_null()) return;
+    const Json* it = in.field(depot, key, "depot");
+    if (!it || it->is_null()) return;
     const std::string where = std::string("depot.") + key;
     auto keep = [&](const std::string& mapKey, const Json& value) {
         const std::string at = where + "[" + mapKey + "]";
@@ -341,9 +352,14 @@ std::string encodePlayerData(const PlayerData& data) {
 }
 
 std::optional<PlayerData> decodePlayerData(std::string_view text, std::vector<std::string>& problems) {
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    engine::JsonReadResult read = engine::readJson(text);
+    if (!read.value || !read.value->is_object()) {
+        problems.push_back(read.value ? "the file holds no object" : read.error);
+        return std::nullopt;
+    }
+    const Json& root = *read.value;
     Reader in(problems);
+    for (const std::string& key : read.duplicates) in.problem(key, "given twice; the later value is used");
     PlayerData data;
     in.number(root, "energy", data.energy, "profile");
     in.number(root, "diamond", data.diamond, "profile");

@@ -11,7 +11,7 @@
 
 std::string encodePlayerData(const PlayerData& data);
 
-// Nothing when the text is not a JSON object. Otherwise the profile, with every field that is missing taking
-// its default; a field of the wrong kind or out of place is also left at its default and named in
-// `problems`. An equipped slot that the text lacks stays empty (nullptr) for the caller to fill.
+// Nothing when the text is not a JSON object (nested too deep, a number out of range, bytes that are not
+// UTF-8 ...; the reason in `problems`). Otherwise the profile, with every field that is missing, of the wrong
+// kind or out of place left at its default and named in `problems`, as is a key given twice. An equipped slot that the text lacks stays empty (nullptr) for the caller to fill.
 std::optional<PlayerData> decodePlayerData(std::string_view text, std::vector<std::string>& problems);

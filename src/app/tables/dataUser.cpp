@@ -55,7 +55,8 @@ std::optional<PlayerData> readProfileFile(const std::string& path) {
     std::vector<std::string> problems;
     auto data = decodePlayerData(*text, problems);
     if (!data) {
-        engine::logError("profile " + path + " is not a profile (" + std::to_string(text->size()) + " bytes)");
+        engine::logError("profile " + path + " is not a profile (" + std::to_string(text->size()) + " bytes" +
+                         (problems.empty() ? "" : ": " + problems.front()) + ")");
         return std::nullopt;
     }
     logRepairs(path, problems);
@@ -70,13 +71,14 @@ bool writeProfileFile() {
     return false;
 }
 
-// At start-up, a balance key never written (a reset store) takes the profile's value instead of 0.
+// At start-up, a balance key never written (a reset store) or holding no whole number takes the profile's
+// value instead of 0; the store is then rewritten with whole numbers.
 void readBalancesAtLoad() {
     PlayerData& data = module().data;
     auto take = [](const char* key, std::int64_t fallback) {
         const std::int64_t stored = store().getInt(key, kUnsetBalance);
         if (stored != kUnsetBalance) return stored;
-        engine::logWarning(std::string("balance ") + key + " was never stored; taking the profile's " +
+        engine::logWarning(std::string("balance ") + key + " has no stored whole number; taking the profile's " +
                            std::to_string(fallback));
         return fallback;
     };
@@ -94,8 +96,12 @@ void setUpFirstRun() {
     data.boomNum = kFirstRunBombsAndShields;
     data.protectNum = kFirstRunBombsAndShields;
     flushData();
-    writeProfileFile();
-    // Last, so that a run cut short before the file exists is a first run again.
+    // Last, and only once the file is on disk, so that a run cut short before it, or a save that failed,
+    // leaves the next start a first run again with its gifts.
+    if (!writeProfileFile()) {
+        engine::logError("first-run profile not saved; the next start sets it up again");
+        return;
+    }
     writeStoredKey(STORED_KEY::FIRST_IN, false);
 }
 
@@ -122,7 +128,12 @@ std::string newUuid() {
     return source ? source() : engine::generateUuid();
 }
 
-void saveFile() { flushJson(); }
+bool saveFile() {
+    profile();
+    if (!writeProfileFile()) return false;
+    readPlayerDataFromFile();
+    return true;
+}
 
 void saveBalances() { flushData(); }
 
@@ -203,7 +214,4 @@ void writePlayerData2File() {
     dataUser::writeProfileFile();
 }
 
-void flushJson() {
-    dataUser::detail::profile();
-    if (dataUser::writeProfileFile()) dataUser::readPlayerDataFromFile();
-}
+void flushJson() { dataUser::detail::saveFile(); }

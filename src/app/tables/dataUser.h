@@ -68,8 +68,15 @@ int getProtectNum();
 void increaseBoomNum(int n);
 void increaseProtectNum(int n);
 int getDepotMaxCapacity();
+inline constexpr int kDepotExtension = 10;  // places added by one extension
 // +10 places; waits for the next file save. The caller charges the price.
 void increaseDepotMaxCapacity();
+// A star-diamond purchase of goods kept in the profile file: grants `amount` of them, writes the file, and
+// only then takes `price` from the stored balance, so a crash between the two writes never costs the player.
+// When the file cannot be written the goods are taken back and nothing is paid (logged): false. The caller
+// has checked the balance.
+enum class Goods { Bombs, Shields, DepotPlaces };
+bool buyGoods(Goods goods, int amount, double price);
 // Equipment plus resources in the depot; materials take no place.
 int getPropCount();
 bool getIsFirstPass();

@@ -188,9 +188,23 @@ void increaseProtectNum(int n) {
     if (n > 0) detail::saveFile();
 }
 
+bool buyGoods(Goods goods, int amount, double price) {
+    int PlayerData::*counter = goods == Goods::Bombs     ? &PlayerData::boomNum
+                               : goods == Goods::Shields ? &PlayerData::protectNum
+                                                         : &PlayerData::depotCapacity;
+    profile().*counter += amount;
+    if (!detail::saveFile()) {
+        profile().*counter -= amount;
+        engine::logError("purchase not made: the profile cannot be saved, so nothing is granted or paid");
+        return false;
+    }
+    increaseDiamond(-price);
+    return true;
+}
+
 int getDepotMaxCapacity() { return profile().depotCapacity; }
 
-void increaseDepotMaxCapacity() { profile().depotCapacity += 10; }
+void increaseDepotMaxCapacity() { profile().depotCapacity += kDepotExtension; }
 
 int getPropCount() {
     const Depot& depot = profile().depot;

@@ -9,8 +9,8 @@ namespace dataUser::detail {
 // The profile, loaded on first use.
 PlayerData& profile();
 std::string newUuid();
-// The file save that reads the profile back (flushJson).
-void saveFile();
+// The file save that reads the profile back (flushJson); false (logged) when the file was not written.
+bool saveFile();
 // The balance save (flushData).
 void saveBalances();
 

@@ -159,12 +159,14 @@ void NormalDialog::buy() {
             break;
         case Kind::Bombs:
         case Kind::Shields: {
+            // The goods reach the profile file before the price leaves the balance (see buyGoods).
             const bool bombs = kind_ == Kind::Bombs;
-            dataUser::increaseDiamond(-cost);
-            if (bombs)
-                dataUser::increaseBoomNum(PubDialog::kPackSize);
-            else
-                dataUser::increaseProtectNum(PubDialog::kPackSize);
+            if (!dataUser::buyGoods(bombs ? dataUser::Goods::Bombs : dataUser::Goods::Shields, PubDialog::kPackSize,
+                                    cost)) {
+                closeNow();
+                sendDeclined();
+                break;
+            }
             MyApp::trackEvent(bombs ? TRACK_EVENT_ID::EVENT_BOMB : TRACK_EVENT_ID::EVENT_SHIELD);
             Toast::show(kBoughtToast, kPackToastSeconds);
             if (params_.handler) params_.handler();
@@ -173,17 +175,18 @@ void NormalDialog::buy() {
             break;
         }
         case Kind::Refill:
-            dataUser::increaseDiamond(-cost);
             dataUser::increaseEnergy(100);
+            dataUser::increaseDiamond(-cost);
             MyApp::trackEvent(TRACK_EVENT_ID::EVENT_HP);
             Toast::show(kRefilledToast, kRefillToastSeconds);
             if (params_.handler) params_.handler();
             closeNow();
             break;
         case Kind::Depot:
-            dataUser::increaseDepotMaxCapacity();
-            dataUser::increaseDiamond(-cost);
-            writePlayerData2File();
+            if (!dataUser::buyGoods(dataUser::Goods::DepotPlaces, dataUser::kDepotExtension, cost)) {
+                closeNow();
+                break;
+            }
             Toast::show(kExtendedToast, kDepotToastSeconds);
             engine::Director::instance().getEventDispatcher().dispatchCustomEvent(TopLayer::kRefreshDiamondEvent);
             MyApp::trackEvent(TRACK_EVENT_ID::EVENT_DEPOT);

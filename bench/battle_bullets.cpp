@@ -1,0 +1,189 @@
+// One battle frame of bullets at full load: 2,000 enemy bullets and 300 of the player's, made by the
+// game's own guns (the plane's default items in the super mode and enemy gun sets from the tables),
+// through firing, their per-frame run, the hit tests against the plane and a row of enemy boxes, the
+// pictures' tick, drawing into quads (a renderer that counts what it is handed) and the removal of the
+// finished ones. Reports ms a frame and heap allocations a frame (none once the arrays are warm).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "app/sprites/BulletBatchNode.h"
+#include "app/sprites/PlayerModel.h"
+#include "app/sprites/fire.h"
+#include "app/tables/dataEnemy.h"
+#include "config.h"
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/testing/Harness.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+// Every heap allocation of the process is counted. (GCC takes malloc/free in replaced operators for a
+// mismatch; they are the pair here.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr size_t kEnemyBullets = 2000, kPlayerBullets = 300;
+constexpr int kEmitters = 24, kEnemyBoxes = 12;
+const engine::Size kScreen{640, 960};
+
+// Takes the quads as the window's renderer would, and only counts them.
+class CountingRenderer : public engine::Renderer {
+public:
+    bool isDrawing() const override { return true; }
+    void drawQuads(const engine::Texture&, const engine::ShaderProgram*, engine::BlendFunc,
+                   std::span<const engine::Quad> quads) override {
+        quads_ += quads.size();
+        ++calls_;
+    }
+    size_t quads_ = 0, calls_ = 0;
+};
+
+PlayerLoadout defaultItems() {
+    auto item = [](int id, double attack) {
+        EquipmentData e;
+        e.id = id;
+        e.attack = attack;
+        return e;
+    };
+    return {item(1, 240), item(28, 1e12), item(19, 240), item(10, 240)};  // an armor that never breaks
+}
+
+// Enemy gun sets of the tables that have guns.
+std::vector<tables::WeaponSet> enemyGunSets() {
+    std::vector<tables::WeaponSet> sets;
+    for (const auto& [id, record] : dataEnemy::detail::loaded().enemy) {
+        if (sets.size() == kEmitters) break;
+        if (record.weapon.guns.empty()) continue;
+        tables::WeaponSet own = dataEnemy::getEnemy(id)->weapon;  // each emitter keeps its own clocks
+        own.bulletAttackFactor = 1;
+        sets.push_back(std::move(own));
+    }
+    return sets;
+}
+
+struct BattleBullets {
+    engine::test::Harness harness;
+    BulletArray enemy{kEnemyBullets * 2}, player{kPlayerBullets * 2};
+    std::vector<tables::WeaponSet> enemyGuns;
+    std::vector<engine::Vec2> emitters;
+    std::vector<engine::Rect> enemyBoxes;
+    PlayerModel plane = PlayerModel::battle(defaultItems(), 4000);
+    engine::Vec2 planeAt{320, 240};
+    std::vector<Bullet> enemyPool, playerPool;  // bullets as the guns formed them, to keep the load up
+    size_t nextEnemy = 0, nextPlayer = 0;
+    size_t enemyFlying = 0, playerFlying = 0;  // this frame's load, fired and topped up
+    std::shared_ptr<BulletBatchNode> enemyBatch, playerBatch;
+    CountingRenderer renderer;
+    engine::Random rng{42};
+
+    BattleBullets() {
+        auto& files = engine::FileUtils::instance();
+        files.setResourceRoot(STARWING_SOURCE_DIR);
+        files.addSearchPath("res/");
+        auto& frames = engine::SpriteFrameCache::instance();
+        frames.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
+        frames.addSpriteFramesWithFile("res/enemy/bullet.plist");
+        frames.addSpriteFramesWithFile("res/animation/hit.plist");
+        enemyGuns = enemyGunSets();
+        for (size_t i = 0; i < enemyGuns.size(); ++i) emitters.push_back({40 + 560.0 * i / kEmitters, 900});
+        for (int i = 0; i < kEnemyBoxes; ++i) enemyBoxes.push_back({20 + 50.0 * i, 700, 60, 60});
+        plane.powerful();
+        fillPools();
+        enemyBatch = BulletBatchNode::create(enemy);
+        playerBatch = BulletBatchNode::create(player);
+    }
+
+    void fillPools() {
+        BulletArray formedEnemy, formedPlayer;
+        std::vector<tables::WeaponSet> guns = enemyGuns;
+        PlayerModel shooter = plane;
+        for (int frame = 0; frame < 900; ++frame) {
+            for (size_t i = 0; i < guns.size(); ++i)
+                fire(guns[i], emitters[i].x, emitters[i].y, planeAt, formedEnemy, rng);
+            shooter.fire(planeAt, std::nullopt, formedPlayer, rng);
+            if (frame % 240 == 0) shooter.powerful();
+        }
+        enemyPool.assign(formedEnemy.bullets().begin(), formedEnemy.bullets().end());
+        playerPool.assign(formedPlayer.bullets().begin(), formedPlayer.bullets().end());
+    }
+
+    static void topUp(BulletArray& side, size_t target, const std::vector<Bullet>& pool, size_t& next) {
+        while (side.size() < target && !pool.empty()) {
+            side.add(pool[next]);
+            next = (next + 1) % pool.size();
+        }
+    }
+
+    void frame() {
+        plane.run();
+        if (!plane.isSuperMode()) plane.powerful();
+        plane.fire(planeAt, engine::Vec2{320, 730}, player, rng);
+        for (size_t i = 0; i < enemyGuns.size(); ++i)
+            fire(enemyGuns[i], emitters[i].x, emitters[i].y, planeAt, enemy, rng);
+        topUp(enemy, kEnemyBullets, enemyPool, nextEnemy);
+        topUp(player, kPlayerBullets, playerPool, nextPlayer);
+        enemyFlying = enemy.size();
+        playerFlying = player.size();
+
+        for (Bullet& b : player.bullets()) {
+            const auto p = b.run(kScreen);
+            if (!p || !b.isActive()) continue;
+            for (const engine::Rect& box : enemyBoxes) {
+                if (box.containsPoint(*p)) {
+                    b.byHit(rng);
+                    break;
+                }
+            }
+        }
+        const engine::Rect planeBox = plane.getBox(planeAt);
+        for (Bullet& b : enemy.bullets()) {
+            const auto p = b.run(kScreen);
+            if (p && b.isActive() && planeBox.containsPoint(*p) && plane.byHit(b.attack, rng)) b.burn();
+        }
+        enemyBatch->tick();
+        playerBatch->tick();
+        playerBatch->draw(renderer, engine::AffineTransform::identity());
+        enemyBatch->draw(renderer, engine::AffineTransform::identity());
+        player.removeInactive();
+        enemy.removeInactive();
+    }
+};
+
+void BM_BattleBulletsFrame(benchmark::State& state) {
+    BattleBullets battle;
+    for (int i = 0; i < 300; ++i) battle.frame();  // warm: the arrays and buffers reach their size
+    battle.renderer.quads_ = battle.renderer.calls_ = 0;
+    size_t enemyAlive = 0, playerAlive = 0;
+    const long long allocationsBefore = g_allocations.load();
+    for (auto _ : state) {
+        battle.frame();
+        enemyAlive += battle.enemyFlying;
+        playerAlive += battle.playerFlying;
+    }
+    const double frames = double(state.iterations());
+    state.counters["allocs/frame"] = double(g_allocations.load() - allocationsBefore) / frames;
+    state.counters["enemyBullets"] = double(enemyAlive) / frames;
+    state.counters["playerBullets"] = double(playerAlive) / frames;
+    state.counters["quads/frame"] = double(battle.renderer.quads_) / frames;
+    state.counters["drawCalls/frame"] = double(battle.renderer.calls_) / frames;
+}
+
+BENCHMARK(BM_BattleBulletsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

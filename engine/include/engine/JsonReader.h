@@ -1,0 +1,26 @@
+#pragma once
+// Reading JSON files that come from disk (saves, settings, layouts, armatures) without trusting them: the
+// nesting is limited, so a hostile file can neither overflow the stack nor make a later print quadratic;
+// numbers that do not fit a double are refused rather than turned into infinities; a key given twice in
+// one object is reported (the later value is kept, as every JSON reader does).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct JsonReadResult {
+    std::optional<nlohmann::json> value;  // nothing when the text is no JSON within the limits
+    std::string error;                    // why not, with the line and column where the reader stopped
+    std::vector<std::string> duplicates;  // "path.to.key" for every key given twice
+};
+
+// Our files nest a dozen levels at most; this leaves room for hand-made ones.
+inline constexpr int kJsonMaxDepth = 64;
+
+JsonReadResult readJson(std::string_view text, int maxDepth = kJsonMaxDepth);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "app/layers/SelectEquimentLayer.h"
+
+#include "app/layers/GoodsRow.h"
+#include "app/layers/SlotList.h"
+#include "app/tables/inventory.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/WidgetLookup.h"
+
+using engine::ui::TextureResType;
+
+std::shared_ptr<SelectEquimentLayer> SelectEquimentLayer::create(EquipSlot slot, Handler handler) {
+    return engine::make<SelectEquimentLayer>(slot, std::move(handler));
+}
+
+void SelectEquimentLayer::onEnter() {
+    engine::Layer::onEnter();
+    if (list_) return;
+    list_ = SlotList::load(*this, slot_, [this] { closeLater(); }).list;
+    records_ = inventory::slotRecords(slot_);
+    if (!list_) return;
+    for (size_t i = 0; i < records_.size(); ++i) addRow(i);
+}
+
+void SelectEquimentLayer::addRow(size_t index) {
+    const EquipmentRecord& record = *records_[index];
+    auto row = GoodsRow::create(GoodsRow::equipmentSpec(record.uuid, record.id, record.level, "攻击%d/s"));
+    auto mark = engine::ui::CheckBox::create("xuanzhondi.png", "", "xuanzhon.png", "", "", TextureResType::Plist);
+    mark->setName("CheckBox");
+    mark->setEnabled(false);
+    GoodsRow::place(*mark, GoodsRow::kControlPos);
+    row->addChild(mark);
+    if (record.tag == 1) {
+        auto worn = GoodsRow::text("已装备");
+        GoodsRow::place(*worn, GoodsRow::kUnderControlPos);
+        row->addChild(worn);
+    }
+    const Ref<EquipmentRecord> held = records_[index];
+    SlotList::onTap(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon),
+                    [this, held] { GoodsRow::openEquipmentCard(this, held->id, held->level); });
+    SlotList::onTap(row.get(), [this, index] { choose(index); });
+    list_->pushBackCustomItem(row);
+}
+
+void SelectEquimentLayer::choose(size_t index) {
+    // The list is dropped on the first choice, so a second tap before the picker closes calls nothing.
+    if (index >= records_.size()) return;
+    if (auto* mark = engine::ui::seekWidgetByName<engine::ui::CheckBox>(list_->getItem(index), "CheckBox"))
+        mark->setSelected(true);
+    const Ref<EquipmentRecord> record = records_[index];
+    records_.clear();
+    if (!handler_) {
+        engine::logError("SelectEquimnetLayer.new(handler) handler is nil");
+    } else {
+        handler_(record);
+    }
+    closeLater();
+}
+
+void SelectEquimentLayer::closeLater() {
+    if (closing_) return;
+    closing_ = true;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDelay), engine::RemoveSelf::create()));
+}

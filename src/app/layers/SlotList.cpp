@@ -1,0 +1,42 @@
+#include "app/layers/SlotList.h"
+
+#include "AudioUtil.h"
+#include "app/tables/inventory.h"
+#include "config.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/TextBMFont.h"
+#include "engine/ui/WidgetLookup.h"
+
+namespace SlotList {
+
+Parts load(engine::Node& overlay, EquipSlot slot, std::function<void()> onClose) {
+    Parts parts;
+    parts.root = engine::ui::loadLayout(GAME_UI::N_EQUIPMENT_SEL_UI);
+    if (!parts.root) return parts;
+    const double grow = engine::Director::instance().getVisibleSize().height - 960;
+    overlay.addChild(parts.root);
+    parts.list = engine::ui::seekWidgetByName<engine::ui::ListView>(parts.root.get(), "ListView_8");
+    for (engine::ui::Widget* w : {static_cast<engine::ui::Widget*>(parts.list), parts.root.get()}) {
+        if (!w) continue;
+        const engine::Size size = w->getContentSize();
+        w->setContentSize({size.width, size.height + grow});
+    }
+    if (auto* title = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(parts.root.get(), "BitmapLabel_37"))
+        title->setString(inventory::slotCaption(slot));
+    onTap(engine::ui::seekWidgetByName(parts.root.get(), "Button_1"), std::move(onClose));
+    if (!parts.list) engine::logError(std::string("layout ") + GAME_UI::N_EQUIPMENT_SEL_UI + " has no ListView_8");
+    return parts;
+}
+
+void onTap(engine::ui::Widget* widget, std::function<void()> fn) {
+    if (!widget) return;
+    widget->addTouchEventListener([fn = std::move(fn)](engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Began) return;
+        AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
+        fn();
+    });
+}
+
+}  // namespace SlotList

@@ -1,0 +1,64 @@
+#pragma once
+// The plane on a night sky, firing as the menus' demo makes it fire: each frame it runs, fires
+// without a target into its bullet array, the bullets fly, and the finished ones are dropped.
+// Built on the game started headless (tables, a fresh profile with the default items).
+#include <gtest/gtest.h>
+
+#include "app/MyApp.h"
+#include "app/sprites/BulletBatchNode.h"
+#include "app/sprites/BulletLooks.h"
+#include "app/sprites/Player.h"
+#include "config.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/testing/Harness.h"
+
+namespace firingtest {
+
+inline constexpr engine::Color4B kSky{12, 16, 40, 255};
+
+class PlaneStage : public ::testing::Test {
+protected:
+    PlaneStage() {
+        auto& files = engine::FileUtils::instance();
+        files.setResourceRoot(STARWING_SOURCE_DIR);
+        files.addSearchPath("src/");
+        files.addSearchPath("res/");
+        MyApp::load();
+        BulletLooks::reset();
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("res/animation/hit.plist");
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("res/animation/burn.plist");
+    }
+    ~PlaneStage() override {
+        engine::Director::resetInstance();
+        BulletLooks::reset();
+    }
+
+    // A scene with the sky, the bullets' batch and `plane`, driven once a frame.
+    void stage(PlayerPtr p) {
+        plane = std::move(p);
+        auto scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(kSky), -10);
+        scene->addChild(BulletBatchNode::create(bullets), 1);
+        scene->addChild(plane, 2);
+        scene->scheduleUpdate([this](double) { frame(); });
+        harness.runScene(scene);
+    }
+
+    void frame() {
+        plane->run();
+        plane->fire(std::nullopt, bullets, rng);
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        for (Bullet& b : bullets.bullets()) b.run(screen);
+        bullets.removeInactive();
+    }
+
+    engine::test::Harness harness;
+    BulletArray bullets{1024};
+    engine::Random rng{11};
+    PlayerPtr plane;
+};
+
+}  // namespace firingtest

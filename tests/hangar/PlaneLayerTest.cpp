@@ -1,0 +1,127 @@
+// The hangar page and its item dialog: labels and power, the dialog's tabs, the first visit's two
+// spotlights, the back key, and the redraw after an item is equipped.
+#include <gtest/gtest.h>
+
+#include "HangarFixture.h"
+#include "app/MyApp.h"
+#include "app/layers/EquipmentLayer.h"
+#include "app/layers/PlaneItemDialog.h"
+#include "app/layers/PlaneLayer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
+
+namespace hangar_test {
+namespace {
+
+class Hangar : public HangarTest {
+protected:
+    PlaneLayer* openHangar(bool firstVisit) {
+        writeStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS, firstVisit ? 1 : 0);
+        auto page = PlaneLayer::create();
+        PlaneLayer* raw = page.get();
+        MyApp::toLayer(page);
+        harness.stepFrames(2);
+        return raw;
+    }
+    std::string text(engine::Node* root, const char* path) const {
+        if (auto* t = dynamic_cast<engine::ui::Text*>(engine::ui::child(root, path))) return t->getString();
+        if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::child(root, path))) return b->getString();
+        return "<none>";
+    }
+    PlaneItemDialog* dialog() const {
+        for (const auto& child : scene->getChildren())
+            if (auto* d = dynamic_cast<PlaneItemDialog*>(child.get())) return d;
+        return nullptr;
+    }
+    bool guideUp() const { return scene->getChildByTag(PlaneLayer::kGuideTag) != nullptr; }
+};
+
+TEST_F(Hangar, SlotsShowCaptionLevelStatAndThePlanesPower) {
+    PlaneLayer* page = openHangar(false);
+    engine::Node* root = page->layoutRoot();
+    ASSERT_NE(root, nullptr);
+    engine::Node* panel = engine::ui::seekWidgetByName(root, "Panel_4");
+    EXPECT_EQ(text(panel, "Image_8_1/Image_30_0/Label_31_0"), "机体 Lv. 1/20");
+    EXPECT_EQ(text(panel, "Image_8_1/Image_30_0/Label_31"), "攻击 240/s");
+    EXPECT_EQ(text(panel, "Image_8_0_1/Image_30/Label_31"), "生命 1600");
+    EXPECT_EQ(text(panel, "Image_8/Image_30_0_1/Label_31_0"), "副机 Lv. 1/20");
+    EXPECT_EQ(text(panel, "Image_8_0/Image_30_0/Label_31_0"), "发射器 Lv. 1/20");
+    EXPECT_EQ(text(root, "BitmapLabel_21_0"), "4000");
+}
+
+TEST_F(Hangar, DialogTabsShowEachWornItem) {
+    PlaneLayer* page = openHangar(false);
+    tap(page->layoutRoot(), "Image_8_1");
+    harness.stepFrames(15);
+    PlaneItemDialog* d = dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->tab(), EquipSlot::Body);
+    EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_27_0_1_2_0"), "240/s");
+    EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_27_2_3_0_0"), "无");
+    EXPECT_FALSE(engine::ui::seekWidgetByName(d, "Label_27_2_3_0")->isVisible());
+    tap(d, "Button_5_1");
+    EXPECT_EQ(d->tab(), EquipSlot::Armor);
+    EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_18_0_1_2_0_2"), "生命");
+    EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_27_0_1_2_0"), "1600");
+    EXPECT_TRUE(engine::ui::seekWidgetByName(d, "Label_27_2_3_0")->isVisible());
+    EXPECT_TRUE(engine::ui::seekWidgetByName(d, "Button_5_1")->isHighlighted());
+    EXPECT_FALSE(engine::ui::seekWidgetByName(d, "Button_5_0")->isHighlighted());
+    tap(d, "Button_1");
+    harness.stepSeconds(0.3);
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(Hangar, FirstVisitSpotlightsTheBodySlotThenTheStrengthenButton) {
+    PlaneLayer* page = openHangar(true);
+    EXPECT_TRUE(guideUp());
+    EXPECT_TRUE(MyApp::gIsGuiding);
+    harness.pressBack();
+    harness.stepFrames(1);
+    EXPECT_EQ(scene->getChildByTag(MyApp::kContentTag), page) << "the back key waits for the tutorial";
+
+    tap(page->layoutRoot(), "Image_8_1");
+    EXPECT_FALSE(guideUp());
+    EXPECT_FALSE(MyApp::gIsGuiding);
+    harness.stepSeconds(0.2);
+    EXPECT_FALSE(guideUp());
+    harness.stepSeconds(0.1);
+    EXPECT_TRUE(guideUp());
+    EXPECT_TRUE(MyApp::gIsGuiding);
+    tap(dialog(), "Button_2");
+    EXPECT_FALSE(guideUp());
+    EXPECT_FALSE(MyApp::gIsGuiding);
+    EXPECT_EQ(readStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS), 1) << "strengthening ends the tutorial";
+}
+
+TEST_F(Hangar, ClosingTheDialogBeforeTheSecondSpotlightLeavesNoSpotlight) {
+    PlaneLayer* page = openHangar(true);
+    tap(page->layoutRoot(), "Image_8_1");
+    harness.stepSeconds(0.1);
+    tap(dialog(), "Button_1");
+    harness.stepSeconds(0.5);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_FALSE(guideUp());
+    EXPECT_FALSE(MyApp::gIsGuiding);
+}
+
+TEST_F(Hangar, EquippingFromTheListRedrawsThePage) {
+    addEquipment(3, 5);
+    PlaneLayer* page = openHangar(false);
+    tap(page->layoutRoot(), "Image_8_1");
+    harness.stepFrames(15);
+    tap(dialog(), "Button_4");
+    harness.stepSeconds(0.3);
+    engine::Node* list = nullptr;
+    for (const auto& child : scene->getChildren())
+        if (dynamic_cast<EquipmentLayer*>(child.get())) list = child.get();
+    ASSERT_NE(list, nullptr);
+    const auto depot = dataUser::getDepotEquiment();
+    ASSERT_EQ(depot.size(), 1u);
+    tap(engine::ui::seekWidgetByName(list, depot.front()->uuid), "Button_equip");
+    harness.stepFrames(2);
+    engine::Node* panel = engine::ui::seekWidgetByName(page->layoutRoot(), "Panel_4");
+    EXPECT_EQ(text(panel, "Image_8_1/Image_30_0/Label_31_0"), "机体 Lv. 5/60");
+}
+
+}  // namespace
+}  // namespace hangar_test

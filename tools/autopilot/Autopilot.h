@@ -1,0 +1,55 @@
+#pragma once
+// Plays a battle as a steady player would, for tests, benchmarks and playtests: a finger held down drags
+// the plane under the nearest enemy, low on the screen, and a bomb goes off whenever a boss is on the
+// field and no bomb is working. A watchdog ends a run that takes too long and says where it stuck.
+#include <functional>
+#include <string>
+
+#include "app/layers/BattleView.h"
+#include "engine/Geometry.h"
+
+namespace autopilot {
+
+struct Options {
+    double flightHeight = 200;  // where the plane flies, in design px from the bottom
+    double maxStep = 14;        // the finger's longest move in a frame
+    bool bombBosses = true;
+    int framesBetweenBombs = 90;
+    // The watchdog: frames a run may take before it is given up (6 minutes of battle).
+    int maxFrames = 6 * 60 * 60;
+};
+
+struct Outcome {
+    bool finished = false;  // done() came true before the watchdog
+    int frames = 0;
+    std::string report;  // where the battle stood when the watchdog gave up
+};
+
+class Autopilot {
+public:
+    explicit Autopilot(Options options = {}) : options_(options) {}
+
+    // One frame of play for the battle on screen; call it before each frame is stepped.
+    void steer(const BattleView& battle);
+    // Steps frames (through stepFrame) until done() holds or the watchdog runs out, steering every
+    // battle scene that comes up on the way.
+    Outcome fly(const std::function<void()>& stepFrame, const std::function<bool()>& done);
+
+    // "wave 2 of 5 (frame 312, 1 entry left); alive: #4 id 1003 at (320, 700), ..."
+    static std::string situation(const BattleView& battle);
+
+    int bombsUsed() const { return bombsUsed_; }
+
+private:
+    void drag(engine::Vec2 planeAt, engine::Vec2 wanted);
+    void setOffBomb();
+
+    Options options_;
+    bool fingerDown_ = false;
+    engine::Vec2 finger_;
+    int sinceBomb_ = 1 << 20;
+    int bombsUsed_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace autopilot
