@@ -18,6 +18,7 @@
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/Screenshots.h"
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -77,6 +78,7 @@ std::vector<tables::WeaponSet> enemyGunSets() {
 
 struct BattleBullets {
     engine::test::Harness harness;
+    std::unique_ptr<engine::test::GlWindow> window;  // made before the sheets load, so they reach the GL
     BulletArray enemy{kEnemyBullets * 2}, player{kPlayerBullets * 2};
     std::vector<tables::WeaponSet> enemyGuns;
     std::vector<engine::Vec2> emitters;
@@ -90,7 +92,8 @@ struct BattleBullets {
     CountingRenderer renderer;
     engine::Random rng{42};
 
-    BattleBullets() {
+    explicit BattleBullets(bool inWindow) {
+        if (inWindow) window = std::make_unique<engine::test::GlWindow>();
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
         files.addSearchPath("res/");
@@ -128,7 +131,9 @@ struct BattleBullets {
         }
     }
 
-    void frame() {
+    void frame() { frame(renderer); }
+
+    void frame(engine::Renderer& drawTo) {
         plane.run();
         if (!plane.isSuperMode()) plane.powerful();
         plane.fire(planeAt, engine::Vec2{320, 730}, player, rng);
@@ -156,15 +161,15 @@ struct BattleBullets {
         }
         enemyBatch->tick();
         playerBatch->tick();
-        playerBatch->draw(renderer, engine::AffineTransform::identity());
-        enemyBatch->draw(renderer, engine::AffineTransform::identity());
+        playerBatch->draw(drawTo, engine::AffineTransform::identity());
+        enemyBatch->draw(drawTo, engine::AffineTransform::identity());
         player.removeInactive();
         enemy.removeInactive();
     }
 };
 
 void BM_BattleBulletsFrame(benchmark::State& state) {
-    BattleBullets battle;
+    BattleBullets battle(false);
     for (int i = 0; i < 300; ++i) battle.frame();  // warm: the arrays and buffers reach their size
     battle.renderer.quads_ = battle.renderer.calls_ = 0;
     size_t enemyAlive = 0, playerAlive = 0;
@@ -183,6 +188,32 @@ void BM_BattleBulletsFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BattleBulletsFrame)->Unit(benchmark::kMillisecond);
+
+// The same frames drawn for real by the window's renderer (offscreen GL), each waited for until the GL
+// has finished it.
+void BM_BattleBulletsFrameInWindow(benchmark::State& state) {
+    BattleBullets battle(true);
+    if (!battle.window->ok()) {
+        state.SkipWithError("no GL context can be made here");
+        return;
+    }
+    engine::Renderer& gl = battle.window->renderer();
+    auto drawnFrame = [&] {
+        gl.beginFrame(kScreen);
+        battle.frame(gl);
+        gl.endFrame();
+        gl.finish();
+    };
+    for (int i = 0; i < 300; ++i) drawnFrame();
+    const long long allocationsBefore = g_allocations.load();
+    for (auto _ : state) drawnFrame();
+    const auto stats = gl.getFrameStats();
+    state.counters["allocs/frame"] = double(g_allocations.load() - allocationsBefore) / double(state.iterations());
+    state.counters["quads"] = double(stats.quads);
+    state.counters["drawCalls"] = double(stats.drawCalls);
+}
+
+BENCHMARK(BM_BattleBulletsFrameInWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "app/MyApp.h"
 
 #include "app/layers/DepotLayer.h"
+#include "app/layers/LotteryLayer.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/ShopLayer.h"
+#include "app/layers/TaskLayer.h"
+#include "app/layers/TopLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -19,6 +23,11 @@ void load() {
     // The tables first: the profile's check looks its items up in the catalogue.
     tables::loadGameTables(engine::Director::instance().getVisibleSize());
     dataUser::load();
+    TopLayer::setEntries({.claimableTaskCount = TaskLayer::getIconNum,
+                          .createTaskLayer = [](TaskLayerHandlers h) -> engine::NodePtr {
+                              return TaskLayer::createTaskLayer(std::move(h));
+                          },
+                          .createShopLayer = []() -> engine::NodePtr { return ShopLayer::createShopLayer(); }});
     // The tutorial's text bubble shows the first plane type.
     TextGuideLayer::setPlanePreviewFactory([] { return showPlayer(1); });
 }
@@ -37,7 +46,7 @@ void enterIndexLayer() {}
 
 void enterMapScene() {}
 
-void enterLotteryScene() {}
+void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
 void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 

@@ -105,12 +105,22 @@ TEST_F(BattlePass, APlayerBeamStopsAtTheLowestEnemy) {
 TEST_F(BattlePass, TwoEnemyBeamsThatDestroyThePlaneTellTheHudOnce) {
     startWith(1, {100, 800});
     enemy(0).beams = {{Rect(300, 0, 40, 1140), 80, true}, {Rect(310, 0, 40, 1140), 80, true}};
+    FakeBullets::Record flying;
+    flying.position = {600, 100};
+    flying.wait = 100;
+    cast->player->add(flying);
     step();
     EXPECT_EQ(plane().hp(), 0);
     EXPECT_EQ(uiEvents("dead"), 1);
     EXPECT_EQ(enemy(0).beams[0].cancels, 1) << "a beam that hits ends its shot";
+    // The plane leaves a shield and four fire-ups; every pickup falls free, and its bullets fade.
     EXPECT_EQ(cast->pickupsOf(R_PROTECT), 1);
     EXPECT_EQ(cast->pickupsOf(R_WEAPON_UP1), 4);
+    for (const auto& pickup : cast->pickups) {
+        EXPECT_TRUE(pickup->free);
+        EXPECT_EQ(pickup->runs, 2) << "once as it is freed, once in the rest of this pass";
+    }
+    EXPECT_TRUE(cast->player->records.empty()) << "faded and taken away";
 }
 
 // A ram costs the plane the enemy's attack and the enemy a tenth of the plane's hit points; a shield or the

@@ -47,6 +47,7 @@ public:
     engine::NodePtr node() override { return node_; }
     size_t size() const override { return records.size(); }
     Vec2 position(size_t i) const override { return records[i].position; }
+    Vec2 velocity(size_t i) const override { return records[i].velocity; }
     bool isActive(size_t i) const override { return records[i].active; }
     bool isSeek(size_t i) const override { return records[i].seek; }
     double attack(size_t i) const override { return records[i].attack; }

@@ -12,6 +12,7 @@
 #include "engine/Audio.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
 
@@ -62,6 +63,16 @@ TEST_F(Loading, TheScreenPreloadsThenEntersTheBattleOnceWithItsOwnArguments) {
     for (const auto& call : engine::AudioEngine::instance().getRecordedCalls())
         preloaded = preloaded || (call.kind == engine::AudioCallKind::PreloadMusic && call.path == GAME_SOUND::GAME_BG_0);
     EXPECT_TRUE(preloaded);
+}
+
+// The preload frees what nothing holds; a sheet of which a sprite still shows one frame comes back whole.
+TEST_F(Loading, ASheetPartlyInUseIsWholeAgainAfterThePreload) {
+    auto& frames = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile(GAME_IMAGE::REWARD_FILE));
+    auto held = engine::Sprite::createWithSpriteFrameName("bao.png");
+    BattlePreload::forLevel(2).load();
+    EXPECT_TRUE(frames.hasSpriteFrame("bao.png"));
+    EXPECT_TRUE(frames.hasSpriteFrame("zou.png")) << "the frames nothing held are back with their sheet";
 }
 
 TEST_F(Loading, TheWarningRemovesItselfAfterFourSeconds) {

@@ -1,12 +1,16 @@
 // Whole battles, headless, with the real actors and the HUD: from the loading screen the autopilot flies
 // the level, and the hub receives the battle's result.
+#include <algorithm>
 #include <variant>
 
 #include "Autopilot.h"
 #include "BattleFixture.h"
 #include "app/MyApp.h"
 #include "app/scenes/IndexScene.h"
+#include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
+#include "engine/Audio.h"
+#include "engine/testing/EventRecorder.h"
 #include "app/tables/dataLevel.h"
 #include "config.h"
 #include "engine/FileUtils.h"
@@ -35,21 +39,52 @@ public:
     }
 };
 
+std::vector<std::string> tracks(engine::AudioCallKind kind) {
+    std::vector<std::string> out;
+    for (const auto& call : engine::AudioEngine::instance().getRecordedCalls())
+        if (call.kind == kind && (out.empty() || out.back() != call.path)) out.push_back(call.path);
+    return out;
+}
+
+// The tutorial's level: its loading screen, the battle scene with its boss, then the hub with a win that
+// carries every star-diamond the HUD was told of; the music goes from the battle's to the boss's to the menu's.
 TEST_F(Playthrough, LevelOneIsWonFromItsLoadingScreenToTheHub) {
+    engine::test::EventRecorder hud{kMainLayerUIEvent};
+    engine::AudioEngine::instance().clearRecordedCalls();
     MyApp::enterLoadingScene(1, 1500);
-    bool sawBattle = false;
+    std::vector<std::string> scenes;
     autopilot::Autopilot pilot;
     const auto outcome = pilot.fly(
         [&] {
-            sawBattle = sawBattle || dynamic_cast<MainScene*>(harness.scene());
+            const char* now = dynamic_cast<LoadingScene*>(harness.scene()) ? "loading"
+                              : dynamic_cast<MainScene*>(harness.scene())  ? "battle"
+                                                                          : "other";
+            if (scenes.empty() || scenes.back() != now) scenes.push_back(now);
             harness.stepFrames(1);
         },
         [this] { return result() != nullptr; });
     ASSERT_TRUE(outcome.finished) << outcome.report;
-    EXPECT_TRUE(sawBattle);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"loading", "battle"}));
     EXPECT_GT(result()->hp, 0);
     EXPECT_LE(result()->hp, 100);
     EXPECT_EQ(result()->id, 1);
+
+    std::vector<double> diamonds;
+    for (const BattleEvent& e : hud.payloads<BattleEvent>(kMainLayerUIEvent))
+        if (e.type == "diamond") diamonds.push_back(e.data.value_or(-1));
+    ASSERT_FALSE(diamonds.empty()) << "the boss's shower was picked up";
+    EXPECT_EQ(diamonds.back(), result()->num);
+    int gameEnds = 0, deaths = 0;
+    for (const BattleEvent& e : hud.payloads<BattleEvent>(kMainLayerUIEvent)) {
+        gameEnds += e.type == "gameEnd";
+        deaths += e.type == "dead";
+    }
+    EXPECT_EQ(gameEnds, 1);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(tracks(engine::AudioCallKind::PreloadMusic), std::vector<std::string>{GAME_SOUND::GAME_BG_0});
+    const auto music = tracks(engine::AudioCallKind::PlayMusic);
+    const std::vector<std::string> expected{GAME_SOUND::GAME_BG_0, GAME_SOUND::GAME_BOSS_BG, GAME_SOUND::MENU_BG};
+    EXPECT_TRUE(std::search(music.begin(), music.end(), expected.begin(), expected.end()) != music.end());
 }
 
 TEST_F(Playthrough, TheBossAndTheEliteLevelAreWonAtTheirRecommendedPower) {

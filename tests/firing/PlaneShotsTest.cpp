@@ -2,6 +2,7 @@
 // With STARWING_SCREENSHOT_DIR set the frames are saved there (docs/screenshots has them).
 #include "../render/RenderTestSupport.h"
 #include "PlaneStage.h"
+#include "app/sprites/RewardMotion.h"
 
 namespace firingtest {
 namespace {
@@ -36,6 +37,19 @@ TEST_F(PlaneShots, ThePlaneFiresUpwardAtEveryFireLevelAndInTheSuperMode) {
         EXPECT_GT(litPixels(shown, x - 140, x + 140, y + 150, y + 600), 20) << name << ": bullets above it";
         EXPECT_LT(litPixels(shown, 0, 640, 0, y - 120), 5) << name << ": nothing flies below it";
     }
+}
+
+TEST_F(PlaneShots, TheShieldSurroundsThePlane) {
+    REQUIRE_GL(window);
+    stage(createPlayer());
+    harness.stepFrames(10);
+    plane->getReward(R_PROTECT);
+    harness.stepFrames(20);
+    const engine::Image shown = window.frame();
+    render_test::saveShot(shown, harness.tempDir(), "plane-shield.png");
+    const double x = plane->getPositionX(), y = plane->getPositionY();
+    // The shield's rim, well outside the plane's own picture, left and right of it.
+    EXPECT_GT(litPixels(shown, x - 80, x - 50, y - 30, y + 30) + litPixels(shown, x + 50, x + 80, y - 30, y + 30), 4);
 }
 
 }  // namespace

@@ -326,6 +326,19 @@ TEST(PlayerBank, BanksOnceAndLevelsOutOnTheFortyFirstFrame) {
     EXPECT_EQ(plane.seen.banks.back(), -1);
 }
 
+TEST(PlayerBank, AHeldDragBanksAgainEveryFortyFirstFrame) {
+    Plane plane(loadout(240, 1000, 240, 240));
+    std::vector<int> banksAt;
+    for (int frame = 1; frame <= 90; ++frame) {
+        const size_t before = plane.seen.banks.size();
+        plane.model.move(1);  // the drag moved more than 10 px to the right this step
+        plane.model.run();
+        if (plane.seen.banks.size() > before) banksAt.push_back(frame);
+    }
+    EXPECT_EQ(banksAt, (std::vector<int>{1, 41, 42, 82, 83}));
+    EXPECT_EQ(plane.seen.banks, (std::vector<int>{1, 2, 1, 2, 1}));
+}
+
 TEST(PlayerRevival, RestoresHpAndLevelOneAndIsInvulnerableEvenIfTheBurstEndsAfter) {
     Plane plane(loadout(240, 100, 240, 240));
     plane.model.setLevel(4);
@@ -339,6 +352,22 @@ TEST(PlayerRevival, RestoresHpAndLevelOneAndIsInvulnerableEvenIfTheBurstEndsAfte
     EXPECT_DOUBLE_EQ(plane.seen.hp.back(), 100);
     plane.runFrames(61);
     EXPECT_EQ(plane.model.state(), P_STATE_ACTIVE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerModelCopy, ACopyDoesNotReportToTheOriginalsView) {
+    Recorder seen;
+    PlayerModel original = PlayerModel::battle(loadout(240, 1000, 240, 240), std::nullopt);
+    original.setView(&seen);
+    PlayerModel copy = original;
+    engine::Random rng(1);
+    copy.byHit(100, rng);
+    EXPECT_TRUE(seen.hp.empty());
+    original.byHit(100, rng);
+    EXPECT_EQ(seen.hp.size(), 1u);
 }
 
 }  // namespace

@@ -47,17 +47,52 @@ void Autopilot::steer(const BattleView& battle) {
             target = enemy.get();
         }
     }
-    const engine::Vec2 wanted{target ? target->getPos().x : at.x, options_.flightHeight};
-    if (!battle.isPaused()) drag(at, wanted);
+    const double targetX = target ? target->getPos().x : at.x;
+    const engine::Vec2 wanted{options_.dodge ? safestX(battle, at, targetX) : targetX, options_.flightHeight};
+    if (!battle.isPaused()) drag(at, wanted, battle.isTracking());
     if (options_.bombBosses && bossAlive && !battle.bombActive() && !battle.isPaused() &&
         sinceBomb_ >= options_.framesBetweenBombs)
         setOffBomb();
 }
 
-// The finger stays down; when the battle has let go of the drag (a revival, a pause) it is put down
-// afresh, which starts a new drag at its own point.
-void Autopilot::drag(engine::Vec2 planeAt, engine::Vec2 wanted) {
-    if (!fingerDown_) {
+// Where to fly: under the target unless enemy bullets are coming down there; a lane with fewer and
+// later bullets wins over one closer to the target.
+double Autopilot::safestX(const BattleView& battle, engine::Vec2 at, double targetX) const {
+    const BattleBullets& bullets = battle.enemyBullets();
+    double bestX = targetX, bestScore = 1e18;
+    for (double x = 40; x <= 600; x += 20) {
+        double threat = 0;
+        for (size_t i = 0; i < bullets.size(); ++i) {
+            if (!bullets.isActive(i)) continue;
+            // Where the bullet crosses the plane's height, and how soon.
+            const engine::Vec2 b = bullets.position(i), v = bullets.velocity(i);
+            const double above = b.y - options_.flightHeight;
+            double frames = 0, crossing = b.x;
+            if (std::abs(above) > 30) {
+                if (v.y >= -0.01 || above < 0) continue;
+                frames = above / -v.y;
+                crossing = b.x + v.x * frames;
+            }
+            if (frames > options_.lookAheadFrames || std::abs(crossing - x) > options_.laneWidth) continue;
+            threat += 1 + (options_.lookAheadFrames - frames) / options_.lookAheadFrames;
+        }
+        // Rams hurt too: keep out from under an enemy that has come down low.
+        for (const BattleEnemyPtr& e : battle.enemies())
+            if (e->isActive() && e->getBox().minY() < options_.flightHeight + 120 && std::abs(e->getPos().x - x) < 80) threat += 5;
+        const double score = threat * 400 + std::abs(x - targetX) + 0.5 * std::abs(x - at.x);
+        if (score < bestScore) {
+            bestScore = score;
+            bestX = x;
+        }
+    }
+    return bestX;
+}
+
+// The finger stays down; when the battle is not following it (a touch lost in a scene's fade, a
+// revival) it is put down afresh, which starts a new drag at its own point.
+void Autopilot::drag(engine::Vec2 planeAt, engine::Vec2 wanted, bool tracked) {
+    if (!fingerDown_ || !tracked) {
+        if (fingerDown_) sendTouch(engine::TouchPhase::Ended, kDragTouch, finger_, finger_);
         finger_ = {320, 100};
         sendTouch(engine::TouchPhase::Began, kDragTouch, finger_, finger_);
         fingerDown_ = true;
@@ -88,29 +123,34 @@ void Autopilot::setOffBomb() {
     sendTouch(engine::TouchPhase::Ended, kTapTouch, centre, centre);
 }
 
-Outcome Autopilot::fly(const std::function<void()>& stepFrame, const std::function<bool()>& done) {
+const MainLayer* Autopilot::battleOnScreen() {
+    MainScene* scene = battleScene();
+    return scene ? scene->battle() : nullptr;
+}
+
+Outcome Autopilot::fly(const std::function<void()>& stepFrame, const std::function<bool()>& done,
+                       const BattleFinder& findBattle) {
     Outcome outcome;
     const MainLayer* lastBattle = nullptr;
-    std::string lastSituation;
+    std::string lastSituation = "no battle seen";
     for (frames_ = 0; frames_ < options_.maxFrames; ++frames_) {
         if (done()) {
             outcome.finished = true;
             outcome.frames = frames_;
             return outcome;
         }
-        MainScene* scene = battleScene();
-        if (scene && scene->battle()) {
-            if (scene->battle() != lastBattle) fingerDown_ = false;
-            lastBattle = scene->battle();
-            steer(scene->battle()->view());
-            if (frames_ % 60 == 0) lastSituation = situation(scene->battle()->view());
+        if (const MainLayer* battle = findBattle()) {
+            if (battle != lastBattle) fingerDown_ = false;
+            lastBattle = battle;
+            steer(battle->view());
+            if (frames_ % 60 == 0) lastSituation = situation(battle->view());
         }
         stepFrame();
     }
     outcome.frames = frames_;
-    MainScene* scene = battleScene();
+    const MainLayer* battle = findBattle();
     outcome.report = "the watchdog gave up after " + std::to_string(frames_) + " frames; " +
-                     (scene && scene->battle() ? situation(scene->battle()->view()) : "no battle on screen; last seen: " + lastSituation);
+                     (battle ? situation(battle->view()) : "no battle on screen; last seen: " + lastSituation);
     return outcome;
 }
 

@@ -8,11 +8,16 @@
 #include "app/layers/BattleView.h"
 #include "engine/Geometry.h"
 
+class MainLayer;
+
 namespace autopilot {
 
 struct Options {
     double flightHeight = 200;  // where the plane flies, in design px from the bottom
     double maxStep = 14;        // the finger's longest move in a frame
+    bool dodge = true;          // keeps out of the lanes where enemy bullets come down
+    double lookAheadFrames = 45;  // bullets that reach the plane's height sooner count
+    double laneWidth = 34;
     bool bombBosses = true;
     int framesBetweenBombs = 90;
     // The watchdog: frames a run may take before it is given up (6 minutes of battle).
@@ -31,9 +36,14 @@ public:
 
     // One frame of play for the battle on screen; call it before each frame is stepped.
     void steer(const BattleView& battle);
+    // The battle to steer now, or null; by default that of the battle scene on screen.
+    using BattleFinder = std::function<const MainLayer*()>;
+    static const MainLayer* battleOnScreen();
+
     // Steps frames (through stepFrame) until done() holds or the watchdog runs out, steering every
-    // battle scene that comes up on the way.
-    Outcome fly(const std::function<void()>& stepFrame, const std::function<bool()>& done);
+    // battle that comes up on the way.
+    Outcome fly(const std::function<void()>& stepFrame, const std::function<bool()>& done,
+                const BattleFinder& findBattle = battleOnScreen);
 
     // "wave 2 of 5 (frame 312, 1 entry left); alive: #4 id 1003 at (320, 700), ..."
     static std::string situation(const BattleView& battle);
@@ -41,7 +51,8 @@ public:
     int bombsUsed() const { return bombsUsed_; }
 
 private:
-    void drag(engine::Vec2 planeAt, engine::Vec2 wanted);
+    double safestX(const BattleView& battle, engine::Vec2 at, double targetX) const;
+    void drag(engine::Vec2 planeAt, engine::Vec2 wanted, bool tracked);
     void setOffBomb();
 
     Options options_;

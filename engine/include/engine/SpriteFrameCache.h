@@ -34,7 +34,8 @@ public:
     // Removes the frames the sheet added (and still owns: a frame replaced by a later sheet stays).
     void removeSpriteFramesFromFile(const std::string& plistPath);
     void removeSpriteFrameByName(const std::string& name);
-    // Forgets the frames that nothing but the cache holds.
+    // Forgets the frames that nothing but the cache holds. A sheet that lost frames counts as not added,
+    // so adding it again brings all its frames back.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
 

@@ -139,8 +139,19 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::vector<std::string> unused;
     for (const auto& [name, frame] : frames_)
         if (frame.use_count() == 1) unused.push_back(name);
-    for (const std::string& name : unused) removeSpriteFrameByName(name);
-    // A sheet whose frames are all gone may be added again.
+    std::vector<std::string> thinned;
+    for (const std::string& name : unused) {
+        if (auto owner = owner_.find(name); owner != owner_.end()) thinned.push_back(owner->second);
+        removeSpriteFrameByName(name);
+    }
+    // A sheet that lost any frame is read again in full when it is next added, so nobody finds half a
+    // sheet; its frames still in use stay until they are unused too.
+    for (const std::string& key : thinned) {
+        if (auto sheet = sheets_.find(key); sheet != sheets_.end()) {
+            for (const std::string& name : sheet->second) owner_.erase(name);
+            sheets_.erase(sheet);
+        }
+    }
     std::erase_if(sheets_, [](const auto& entry) { return entry.second.empty(); });
 }
 

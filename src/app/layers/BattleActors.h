@@ -22,6 +22,7 @@ public:
     virtual engine::NodePtr node() = 0;
     virtual size_t size() const = 0;
     virtual engine::Vec2 position(size_t i) const = 0;
+    virtual engine::Vec2 velocity(size_t i) const = 0;  // px per frame
     virtual bool isActive(size_t i) const = 0;
     virtual bool isSeek(size_t i) const = 0;
     virtual double attack(size_t i) const = 0;

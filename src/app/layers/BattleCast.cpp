@@ -3,18 +3,14 @@
 // a battle starts.
 #include "app/layers/BattleCast.h"
 
+#include "app/sprites/Boss.h"
 #include "app/sprites/BulletArray.h"
 #include "app/sprites/BulletBatchNode.h"
+#include "app/sprites/Enemy.h"
 #include "app/sprites/Player.h"
 #include "app/sprites/Reward.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
-
-#if __has_include("app/sprites/Enemy.h")
-#include "app/sprites/Boss.h"
-#include "app/sprites/Enemy.h"
-#define BATTLE_HAS_ENEMIES 1
-#endif
 
 namespace {
 
@@ -30,6 +26,7 @@ public:
     engine::NodePtr node() override { return node_; }
     size_t size() const override { return bullets_.size(); }
     engine::Vec2 position(size_t i) const override { return bullets_[i].position; }
+    engine::Vec2 velocity(size_t i) const override { return bullets_[i].velocity; }
     bool isActive(size_t i) const override { return bullets_[i].isActive(); }
     bool isSeek(size_t i) const override { return bullets_[i].isSeek == 1; }
     double attack(size_t i) const override { return bullets_[i].attack; }
@@ -128,7 +125,6 @@ private:
     RewardPtr reward_;
 };
 
-#ifdef BATTLE_HAS_ENEMIES
 // What every piece of an enemy answers, the enemy itself and a boss's parts alike.
 template <class Base>
 class PieceAdapter : public Base {
@@ -191,14 +187,11 @@ private:
     std::vector<GamePart> parts_;
 };
 
-#endif
-
 class GameCast : public BattleCast {
 public:
     BattlePlanePtr createPlayer(int enemyPower) override {
         return std::make_shared<GamePlane>(::createPlayer(static_cast<double>(enemyPower)));
     }
-#ifdef BATTLE_HAS_ENEMIES
     BattleEnemyPtr newEnemy(int enemyId, int positionId, double hpFactor, double bulletAttackFactor) override {
         EnemyPtr enemy = Enemy::newEnemy(enemyId, positionId, hpFactor, bulletAttackFactor);
         return enemy ? std::make_shared<GameEnemy>(std::move(enemy)) : nullptr;
@@ -208,10 +201,7 @@ public:
         BossPtr boss = Boss::newBoss(bossId, positionId, plane.node(), hpFactor, bulletAttackFactor, battleRandom());
         return boss ? std::make_shared<GameEnemy>(std::move(boss)) : nullptr;
     }
-#else
-    BattleEnemyPtr newEnemy(int, int, double, double) override { return nullptr; }
-    BattleEnemyPtr newBoss(int, int, BattlePlane&, double, double) override { return nullptr; }
-#endif
+
     BattlePickupPtr createReward(engine::Vec2 at, int kind) override {
         return std::make_shared<GamePickup>(::createReward(at.x, at.y, kind, battleRandom()));
     }

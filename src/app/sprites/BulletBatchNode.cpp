@@ -1,21 +1,14 @@
 #include "app/sprites/BulletBatchNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/sprites/BulletLooks.h"
+#include "engine/SpriteQuad.h"
 
 namespace {
 
 constexpr int kGameFramesPerSecond = 60;
-
-// Centre at `p`, turned clockwise by `degrees`, scaled; the picture's own box is centred on it.
-engine::AffineTransform bulletTransform(const engine::AffineTransform& world, const Bullet& b) {
-    const double r = -engine::degToRad(b.rotation);
-    const double c = std::cos(r), s = std::sin(r);
-    const engine::AffineTransform local{c * b.scaleX, s * b.scaleX, -s * b.scaleY, c * b.scaleY, b.position.x,
-                                        b.position.y};
-    return world.concat(local);
-}
 
 }  // namespace
 
@@ -42,20 +35,32 @@ const engine::SpriteFrame* BulletBatchNode::frameOf(const Bullet& b) const {
     return frames[static_cast<size_t>(b.lookFrames / perPicture) % frames.size()].get();
 }
 
+void BulletBatchNode::addQuad(const Bullet& b, const engine::AffineTransform& world, unsigned char nodeOpacity) {
+    const engine::SpriteFrame* frame = frameOf(b);
+    if (!frame || !frame->getTexture()) return;
+    engine::Placement place;
+    place.position = b.position;
+    place.rotationX = place.rotationY = b.rotation;
+    place.scaleX = b.scaleX;
+    place.scaleY = b.scaleY;
+    engine::SpriteLook look;
+    look.color.a = static_cast<unsigned char>(b.opacity * nodeOpacity / 255);
+    quads_.push_back(engine::makeSpriteQuad(*frame, world.concat(place.toTransform()), look));
+    textures_.push_back(frame->getTexture().get());
+}
+
 const std::vector<engine::Quad>& BulletBatchNode::buildQuads(const engine::AffineTransform& world) {
+    BulletLooks::refresh();
     quads_.clear();
     textures_.clear();
     const unsigned char nodeOpacity = getDisplayedOpacity();
+    // The flying and fading bullets in firing order, then the bursts over them: the bursts' own sheet
+    // does not break the bullets' run into many draw calls.
     for (const Bullet& b : bullets_.bullets()) {
-        if (b.state == B_STATE_INACTIVE) continue;
-        const engine::SpriteFrame* frame = frameOf(b);
-        if (!frame || !frame->getTexture()) continue;
-        const engine::Size source = frame->getOriginalSize();
-        engine::Rect drawn = frame->getTrimmedRectInSource();
-        drawn.origin -= engine::Vec2{source.width / 2, source.height / 2};
-        const auto alpha = static_cast<unsigned char>(b.opacity * nodeOpacity / 255);
-        quads_.push_back(engine::makeQuad(bulletTransform(world, b), drawn, frame->texCoords(), {255, 255, 255, alpha}));
-        textures_.push_back(frame->getTexture().get());
+        if (b.state != B_STATE_INACTIVE && b.state != B_STATE_BURN) addQuad(b, world, nodeOpacity);
+    }
+    for (const Bullet& b : bullets_.bullets()) {
+        if (b.state == B_STATE_BURN) addQuad(b, world, nodeOpacity);
     }
     return quads_;
 }

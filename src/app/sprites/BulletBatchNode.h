@@ -1,7 +1,7 @@
 #pragma once
 // Draws one side's bullets in one pass: every bullet's quad goes into a buffer that is kept from
 // frame to frame, and the quads of bullets that share a texture are handed to the renderer
-// together. A bullet's picture comes from its look and its age (its burst once it bursts). The
+// together, the hit bursts last. A bullet's picture comes from its look and its age (its burst once it bursts). The
 // node also advances the pictures once a frame, through pauses of the battle too. The array is
 // the battle's; it must outlive the node.
 #include <memory>
@@ -29,6 +29,7 @@ public:
     void draw(engine::Renderer& renderer, const engine::AffineTransform& world) override;
 
 private:
+    void addQuad(const Bullet& b, const engine::AffineTransform& world, unsigned char nodeOpacity);
     // The picture a bullet shows now; null when it has none.
     const engine::SpriteFrame* frameOf(const Bullet& b) const;
 

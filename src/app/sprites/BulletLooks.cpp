@@ -16,6 +16,7 @@ constexpr double kBurstSeconds = 0.025;
 struct Look {
     std::string texture;
     std::optional<int> quantity;
+    std::vector<std::string> names;  // its frames' names, worked out once
     std::vector<engine::SpriteFramePtr> frames;
     size_t cacheSizeSeen = SIZE_MAX;  // frame-cache size at the last lookup; looked up again when it grows
     bool reported = false;
@@ -23,6 +24,7 @@ struct Look {
 
 struct Registry {
     std::deque<Look> looks;
+    std::vector<std::string> burstNames;
     std::vector<engine::SpriteFramePtr> burst;
     double burstSeconds = kBurstSeconds;
     size_t burstCacheSeen = SIZE_MAX;
@@ -45,14 +47,8 @@ void resolve(Look& look) {
     const size_t cacheSize = engine::SpriteFrameCache::instance().size();
     if (!look.frames.empty() || look.cacheSizeSeen == cacheSize) return;
     look.cacheSizeSeen = cacheSize;
-    std::vector<std::string> names;
-    if (look.quantity) {
-        for (int i = 1; i <= *look.quantity; ++i) names.push_back(look.texture + "_" + std::to_string(i) + ".png");
-    } else {
-        names.push_back(look.texture + ".png");
-    }
-    look.frames = lookUp(names);
-    if (look.frames.size() != names.size()) {
+    look.frames = lookUp(look.names);
+    if (look.frames.size() != look.names.size()) {
         if (!look.reported) engine::logError("bullet picture '" + look.texture + "' is missing frames");
         look.reported = true;
         look.frames.clear();
@@ -66,7 +62,13 @@ std::uint16_t intern(std::string_view texture, std::optional<int> quantity) {
     for (size_t i = 0; i < looks.size(); ++i) {
         if (looks[i].texture == texture && looks[i].quantity == quantity) return static_cast<std::uint16_t>(i);
     }
-    looks.push_back({std::string(texture), quantity, {}});
+    Look look{std::string(texture), quantity, {}, {}};
+    if (quantity) {
+        for (int i = 1; i <= *quantity; ++i) look.names.push_back(look.texture + "_" + std::to_string(i) + ".png");
+    } else {
+        look.names.push_back(look.texture + ".png");
+    }
+    looks.push_back(std::move(look));
     return static_cast<std::uint16_t>(looks.size() - 1);
 }
 
@@ -87,12 +89,34 @@ const std::vector<engine::SpriteFramePtr>& burstFrames() {
             r.burst = hit->getFrames();
             r.burstSeconds = hit->getDelayPerFrame();
         } else {
-            std::vector<std::string> names;
-            for (int i = 1; i <= kBurstPictures; ++i) names.push_back("hit" + std::to_string(i) + ".png");
-            r.burst = lookUp(names);
+            if (r.burstNames.empty()) {
+                for (int i = 1; i <= kBurstPictures; ++i) r.burstNames.push_back("hit" + std::to_string(i) + ".png");
+            }
+            r.burst = lookUp(r.burstNames);
+            if (r.burst.size() != r.burstNames.size()) r.burst.clear();
         }
     }
     return r.burst;
+}
+
+void refresh() {
+    Registry& r = registry();
+    const auto& cache = engine::SpriteFrameCache::instance();
+    for (Look& look : r.looks) {
+        if (!look.frames.empty() && cache.getSpriteFrameByName(look.names.front()) != look.frames.front()) {
+            look.frames.clear();
+            look.cacheSizeSeen = SIZE_MAX;
+        }
+    }
+    if (!r.burst.empty()) {
+        auto hit = engine::AnimationCache::instance().getAnimation("hit");
+        const bool stale = hit ? hit->getFrames() != r.burst
+                               : r.burstNames.empty() || cache.getSpriteFrameByName(r.burstNames.front()) != r.burst.front();
+        if (stale) {
+            r.burst.clear();
+            r.burstCacheSeen = SIZE_MAX;
+        }
+    }
 }
 
 double burstFrameSeconds() { return registry().burstSeconds; }

@@ -31,6 +31,10 @@ double burstFrameSeconds();
 // Game frames the burst lasts (a frame is 1/60 s).
 int burstLengthFrames();
 
+// Drops the frames of looks whose pictures the caches no longer hold (caches reset, sheets
+// reloaded), so that they are looked up again. The batch node calls it before it draws.
+void refresh();
+
 // Forgets the resolved frames (tests reset the caches between cases); ids stay valid.
 void reset();
 

@@ -40,17 +40,17 @@ LaserPtr Laser::newLaser(const tables::PlayerLaser& record, const std::optional<
 }
 
 Laser::Laser(const tables::PlayerLaser& record, const std::optional<tables::SkillRow>& skill)
-    : model_(record.attack, record.quantity, 0, skill), skill_(skill) {
+    : picture_(engine::Sprite::create(kFolder + record.texture + "_1.jpg")),
+      size_(picture_->getContentSize()),
+      model_(record.attack, record.quantity, size_.height, skill),
+      skill_(skill) {
     setScaleX(record.scaleX);
     for (int i = 1; i <= model_.quantity; ++i)
         pictures_.push_back(kFolder + record.texture + "_" + std::to_string(i) + ".jpg");
-    picture_ = engine::Sprite::create(pictures_.front());
     picture_->setAnchorPoint({0.5, 0});
     picture_->setPosition(record.x, record.y);
     setGraySprite(picture_.get());
     addChild(picture_);
-    size_ = picture_->getContentSize();
-    model_ = PlayerBeamModel(record.attack, record.quantity, size_.height, skill);
     addSpark(record.texture);
 }
 

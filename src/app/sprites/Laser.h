@@ -44,9 +44,10 @@ public:
 private:
     void addSpark(const std::string& texture);
 
+    engine::SpritePtr picture_;
+    engine::Size size_;  // the picture's
     PlayerBeamModel model_;
     std::optional<tables::SkillRow> skill_;
     std::vector<std::string> pictures_;  // the loop's files, 1..quantity
-    engine::SpritePtr picture_, spark_;
-    engine::Size size_;
+    engine::SpritePtr spark_;
 };

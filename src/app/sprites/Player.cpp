@@ -1,14 +1,12 @@
 #include "app/sprites/Player.h"
 
 #include "app/BattleEvents.h"
-#include "app/sprites/RewardMotion.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
 #include "engine/AnimationCache.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 

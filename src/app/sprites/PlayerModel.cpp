@@ -39,7 +39,7 @@ void arm(tables::FiringRow& row, firingMath::Slot slot, const EquipmentData& ite
 
 PlayerView& PlayerModel::view() {
     static PlayerView silent;
-    return view_ ? *view_ : silent;
+    return view_.view ? *view_.view : silent;
 }
 
 PlayerModel PlayerModel::battle(const PlayerLoadout& loadout, std::optional<double> enemyPower) {

@@ -59,7 +59,7 @@ public:
     // The showcase's light preview of plane type 1 to 3: body guns only, unscaled, no skill.
     static PlayerModel preview(int type);
 
-    void setView(PlayerView* view) { view_ = view; }
+    void setView(PlayerView* view) { view_.view = view; }
 
     // --- Firing. Each gun group fires its current set (the fire level's, or the super mode's)
     // from its point; returns how many bullets were appended. Nothing while exploding or down.
@@ -143,6 +143,13 @@ private:
     std::optional<tables::SkillRow> armorSkill_;
     std::array<std::optional<tables::FiringRow>, kPlayerGunGroups> rows_;
 
+    // A copy of a model (a test's, a benchmark's) starts without the original's view.
+    struct ViewLink {
+        PlayerView* view = nullptr;
+        ViewLink() = default;
+        ViewLink(const ViewLink&) {}
+        ViewLink& operator=(const ViewLink&) { return *this; }
+    };
     PlayerView& view();
-    PlayerView* view_ = nullptr;
+    ViewLink view_;
 };
