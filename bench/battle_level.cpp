@@ -73,6 +73,9 @@ void BM_BattleLevel(benchmark::State& state) {
         files.addSearchPath("res/");
         harness.setClock({2026, 12, 30, 8, 0, 0});
         AudioUtil::reset();
+        // The sound switches are read (and on a first run stored) by the first request, which the game
+        // makes on its splash screen long before a battle.
+        AudioUtil::init();
         MyApp::load();
         raiseEquipment();
         // No tutorial step stops the run.

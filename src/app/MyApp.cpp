@@ -1,8 +1,12 @@
 #include "app/MyApp.h"
 
+#include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
+#include "app/layers/IndexLayer.h"
 #include "app/layers/LotteryLayer.h"
+#include "app/layers/MapLayer.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/UpgradeLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
 #include "app/layers/TopLayer.h"
@@ -42,9 +46,9 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
-void enterIndexLayer() {}
+void enterIndexLayer() { toLayer(IndexLayer::create()); }
 
-void enterMapScene() {}
+void enterMapScene() { toLayer(MapLayer::newMapLayer()); }
 
 void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
@@ -52,9 +56,9 @@ void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create
 
 void enterPlaneShowScene(int) {}
 
-void enterConsolidateScene(EquipSlot) {}
+void enterConsolidateScene(EquipSlot slot) { toLayer(ConsolidateLayer::create(slot)); }
 
-void enterUpgradeScene(EquipSlot) {}
+void enterUpgradeScene(EquipSlot slot) { toLayer(UpgradeLayer::create(slot)); }
 
 void enterDepotScene() {
     engine::Scene* scene = engine::Director::instance().getRunningScene();

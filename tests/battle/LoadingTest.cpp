@@ -42,7 +42,8 @@ TEST_F(Loading, LevelsWithABossLoadTheWarningAndEveryBossSkeletonOthersNeither) 
                            preload.sheets.end();
         EXPECT_EQ(warns, r.warning) << "level " << r.level;
         EXPECT_EQ(!preload.skeletons.empty(), r.warning) << "level " << r.level;
-        EXPECT_EQ(preload.sheets.size(), (r.warning ? 1u : 0u) + 9u) << "the art set's sheet and the actors' eight";
+        EXPECT_EQ(preload.sheets.size(), (r.warning ? 1u : 0u) + 13u)
+            << "the art set's sheet, the actors' eight and the four the battle shows later";
     }
     EXPECT_EQ(BattlePreload::forLevel(1).skeletons, std::vector<std::string>{"res/boss/b5"}) << "level 1 ends with boss 500002";
 }

@@ -3,7 +3,10 @@
 // (docs/screenshots has them).
 #include "HangarFixture.h"
 #include "app/MyApp.h"
+#include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
+#include "app/layers/UpgradeLayer.h"
+#include "app/tables/dataProp.h"
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/PlaneLayer.h"
 #include "app/layers/SelectEquimentLayer.h"
@@ -48,6 +51,17 @@ TEST_F(HangarShots, HangarPickerEquipmentListAndDepot) {
     engine::Node* list = open(EquipmentLayer::create(EquipSlot::Weapon));
     shoot("equipment-list.png");
     scene->removeChild(list, true);
+
+    auto consolidate = ConsolidateLayer::create(EquipSlot::Body);
+    MyApp::toLayer(consolidate);
+    harness.stepFrames(2);
+    tap(engine::ui::seekWidgetByName(consolidate.get(), dataUser::getDepotResource().front()->uuid), "CheckBox");
+    shoot("strengthening.png");
+
+    dataUser::addMaterial(dataProp::getEquimentUp(1)->material2);
+    addEquipment(1, 2);
+    MyApp::toLayer(UpgradeLayer::create(EquipSlot::Body));
+    shoot("advancement.png");
 
     engine::Node* depot = open(DepotLayer::create());
     shoot("depot.png");

@@ -4,6 +4,7 @@
 
 #include "HangarFixture.h"
 #include "app/MyApp.h"
+#include "app/layers/ConsolidateLayer.h"
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/PlaneItemDialog.h"
 #include "app/layers/PlaneLayer.h"
@@ -89,7 +90,8 @@ TEST_F(Hangar, FirstVisitSpotlightsTheBodySlotThenTheStrengthenButton) {
     EXPECT_TRUE(MyApp::gIsGuiding);
     tap(dialog(), "Button_2");
     EXPECT_FALSE(guideUp());
-    EXPECT_FALSE(MyApp::gIsGuiding);
+    auto* strengthening = dynamic_cast<ConsolidateLayer*>(scene->getChildByTag(MyApp::kContentTag));
+    ASSERT_NE(strengthening, nullptr) << "the strengthen button leads to strengthening";
     EXPECT_EQ(readStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS), 1) << "strengthening ends the tutorial";
 }
 

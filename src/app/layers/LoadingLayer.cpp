@@ -6,6 +6,7 @@
 #include "app/tables/dataLevel.h"
 #include "app/tables/levelKinds.h"
 #include "app/layers/WaveSpawner.h"
+#include "app/sprites/EnemyLaser.h"
 #include "config.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kLoadingFile = "res/animation/loading";
 constexpr const char* kLoadingArmature = "loading";
+constexpr int kEnemyHpBars = 4;
 
 struct CachedAnimation {
     const char* name;
@@ -57,9 +59,18 @@ BattlePreload BattlePreload::forLevel(int levelId) {
     out.pictures.push_back("res/scenes/bg" + std::to_string(set) + ".jpg");
     out.sheets.push_back("res/scenes/fg" + std::to_string(set) + ".plist");
     out.music.push_back(GAME_SOUND::GAME_BG_0);
+    // The enemies' hit-point bars too, so no enemy kind decodes its bar when it first spawns.
+    for (int bar = 0; bar < kEnemyHpBars; ++bar)
+        for (const int part : {0, 1})
+            out.pictures.push_back("res/enemy/hpBar/hpBar" + std::to_string(bar) + "_" + std::to_string(part) + ".png");
     for (const char* sheet : {GAME_IMAGE::PLAYER_BULLET_FILE, GAME_IMAGE::ANIMATION_BURN_FILE,
                               GAME_IMAGE::ANIMATION_HIT_FILE, GAME_IMAGE::ENEMY_BULLET_FILE, GAME_IMAGE::ENEMY_PLANE_FILE,
                               GAME_IMAGE::REWARD_FILE, GAME_IMAGE::JET_FILE, GAME_IMAGE::BB_ANIM_FILE})
+        out.sheets.push_back(sheet);
+    // What the battle would otherwise read from disk on its way: the enemy beams, the banners of its end,
+    // the guides and the resume count. Loaded here, they cost no frame of the fight.
+    for (const char* sheet : {EnemyLaser::kSheet, GAME_IMAGE::GAME_OVER_FILE, GAME_IMAGE::GUIDE_FILE,
+                              GAME_IMAGE::NUM_ANIM_FILE})
         out.sheets.push_back(sheet);
     return out;
 }

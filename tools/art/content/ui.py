@@ -439,7 +439,8 @@ def wormhole(size, i):
         for k in range(24):
             t = k / 24
             a = i * 0.6 + t * 9
-            r = W * 0.48 * (1 - t)
+            # Each ring is off centre by 0.3 of its radius, so it stays inside the picture at 0.48 / 1.3.
+            r = W * 0.48 / 1.3 * (1 - t)
             x, y = W / 2 + r * math.cos(a) * 0.3, W / 2 + r * math.sin(a) * 0.3
             d.ellipse([x - r, y - r, x + r, y + r], outline=c.rgba(c.mix((150, 60, 200), c.WHITE, t), 200), width=s)
     return c.glow(c.smooth(size, size, paint), 2)
