@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  nlohmann-json3-dev libpugixml-dev fonts-wqy-microhei
+  nlohmann-json3-dev libpugixml-dev fonts-wqy-microhei python3-pil
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -2,7 +2,9 @@
 
 #include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
+#include "app/layers/IndexLayer.h"
 #include "app/layers/LotteryLayer.h"
+#include "app/layers/MapLayer.h"
 #include "app/layers/PlaneLayer.h"
 #include "app/layers/UpgradeLayer.h"
 #include "app/layers/ShopLayer.h"
@@ -44,9 +46,9 @@ void enterLoadingScene(int levelId, int enemyPower) { toScene(LoadingScene::crea
 
 void enterMainScene(int levelId, int enemyPower) { toScene(MainScene::create(levelId, enemyPower)); }
 
-void enterIndexLayer() {}
+void enterIndexLayer() { toLayer(IndexLayer::create()); }
 
-void enterMapScene() {}
+void enterMapScene() { toLayer(MapLayer::newMapLayer()); }
 
 void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 

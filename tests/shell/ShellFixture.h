@@ -34,7 +34,9 @@ inline engine::LocalDateTime at(int year, int month, int day, int hour, int minu
 
 class ShellTest : public ::testing::Test {
 protected:
-    ShellTest() {
+    ShellTest() : ShellTest(engine::Size{640, 960}) {}
+    // A screen of another height (the width is always 640).
+    explicit ShellTest(engine::Size frameSize) : harness(frameSize) {
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
         files.addSearchPath("src/");
@@ -43,6 +45,8 @@ protected:
         AudioUtil::reset();
         TopLayer::setEntries({});
         MyApp::load();
+        // A player past the first-run tutorial: its overlays would take the taps these tests send.
+        writeStoredKey(STORED_KEY::FIGHTING_GUIDE, 0);
     }
     ~ShellTest() override {
         // The hub goes first: its bar stores its stamp while the profile's directory is still there.

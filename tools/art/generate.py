@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content import armatures, backgrounds, battle, fonts, items, particles, player, sounds, ui  # noqa: E402
 from content import topbar  # noqa: E402
 from content import battleui  # noqa: E402
+from content import mainroad  # noqa: E402
 from content import menus_side  # noqa: E402
 
 PARTS = {
@@ -26,6 +27,7 @@ PARTS = {
     "armatures": armatures.build,
     "topbar": topbar.build,
     "battleui": battleui.build,
+    "mainroad": mainroad.build,
     "menus_side": menus_side.build,
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenes/IndexScene.h"
 
+#include "app/layers/IndexLayer.h"
 #include "app/layers/ResultLayer.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/TouchEffectLayer.h"
@@ -86,13 +87,12 @@ void IndexScene::build() {
     built_ = true;
 }
 
-// The main menu comes with the menus; until it does, the slot holds an empty layer named after it.
+// The main menu, or a battle's win or lose screen.
 engine::NodePtr IndexScene::createContentScreen() const {
-    auto layer = engine::Layer::create();
     switch (contentFor(arg_)) {
-        case HubContent::MainMenu: layer->setName("IndexLayer"); break;
+        case HubContent::MainMenu: break;
         case HubContent::WinScreen: return ResultLayer::newWinLayer(std::get<BattleResult>(arg_));
         case HubContent::LoseScreen: return ResultLayer::newLoseLayer(std::get<BattleResult>(arg_));
     }
-    return layer;
+    return IndexLayer::create();
 }

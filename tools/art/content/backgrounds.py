@@ -14,6 +14,8 @@ from artkit.output import save_jpg, save_png
 from artkit.sheet import write_sheet
 
 TILE_W, TILE_H = 640, 1140
+# the hub's picture fills a 19.5:9 phone (640 x 1387 design pixels) without bands
+HUB_H = 1400
 # art set: (deep colour, nebula colour)
 ART_SETS = {
     1: ((6, 12, 38), (40, 90, 200)),
@@ -120,10 +122,10 @@ def scene(s):
 
 
 def hub_pictures():
-    bg = space(TILE_W, TILE_H, (8, 16, 40), c.BLUE, seed=7, stars=200)
+    bg = space(TILE_W, HUB_H, (8, 16, 40), c.BLUE, seed=7, stars=245)
     d = ImageDraw.Draw(bg)
     for x in range(0, TILE_W, 64):
-        d.line([(x, 0), (x, TILE_H)], fill=(20, 36, 70))
+        d.line([(x, 0), (x, HUB_H)], fill=(20, 36, 70))
     save_jpg(bg, "res/bg/bgUI.jpg")
 
     splash = space(TILE_W, TILE_H, (4, 10, 30), c.BLUE, seed=8, stars=300).convert("RGBA")
