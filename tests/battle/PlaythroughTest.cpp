@@ -97,4 +97,28 @@ TEST_F(Playthrough, TheBossAndTheEliteLevelAreWonAtTheirRecommendedPower) {
     }
 }
 
+// The same clock, seed and finger give the same battle, frame for frame.
+TEST(PlaythroughReplay, LevelOnePlaysTheSameTwice) {
+    struct Run : Playthrough {
+        void TestBody() override {}
+    };
+    struct Played {
+        int frames;
+        double hp;
+        int num;
+        bool operator==(const Played&) const = default;
+    };
+    auto playOnce = [] {
+        Run run;
+        const auto outcome = run.play(1);
+        EXPECT_TRUE(outcome.finished) << outcome.report;
+        const BattleResult* r = run.result();
+        return r ? Played{outcome.frames, r->hp, r->num} : Played{outcome.frames, -1, -1};
+    };
+    const Played first = playOnce();
+    const Played second = playOnce();
+    EXPECT_EQ(first, second) << first.frames << " vs " << second.frames << " frames, hp " << first.hp << " vs " << second.hp;
+    EXPECT_GT(first.hp, 0);
+}
+
 }  // namespace
