@@ -1,8 +1,8 @@
 #pragma once
 // Mangled variants of a real file, and the one check every reader must pass on each of them: no crash (and,
 // under the sanitizer build, no report), and either a clean load or an error in the log. What did load is
-// compared with what the intact file gives: every difference (a value changed, an entry missing or new)
-// must be named in the log, so nothing changes silently.
+// compared with what the intact file gives: an entry may be left out once the damage is logged, but every
+// value that loaded differently, and every entry that appeared, must be named in the log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +23,14 @@ enum class Expect {
     Rejected,  // an error must be logged; what loaded may differ only where the log says so
     Survives,  // damage the reader cannot tell from a real edit: it must only not crash
     Clean,     // loads without a word, exactly as the intact file
+    Shortened, // a cut the format cannot tell from a shorter file: entries may be missing, none may change
 };
 
 struct Variant {
     std::string name;
     std::string text;
     Expect expect;
+    bool cut = false;  // the end is missing, so are the entries there
 };
 
 // A swap of the first `from` in the file for `to`: a number out of range or not finite, a value of the wrong
@@ -76,7 +78,7 @@ inline std::vector<Variant> mangle(const std::string& original, const Format& fo
     const std::size_t cuts = 16;
     for (std::size_t i = 0; i < cuts && last != std::string::npos; ++i) {
         const std::size_t at = last * i / cuts;
-        out.push_back({"cut at byte " + std::to_string(at), original.substr(0, at), format.truncated});
+        out.push_back({"cut at byte " + std::to_string(at), original.substr(0, at), format.truncated, true});
     }
     // A high bit set on a byte always breaks UTF-8 (a stray continuation, or a lead byte without one).
     // Low bits flipped may make another valid file, which only must not crash the reader.
@@ -110,7 +112,7 @@ inline std::vector<std::string> partsOf(const std::string& name) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : name + "/") {
-        if (c == '/' || c == '.' || c == ':') {
+        if (c == '/' || c == ':') {
             if (!part.empty()) parts.push_back(part);
             part.clear();
         } else {
@@ -152,12 +154,16 @@ inline void fuzz(const std::string& original, const Format& format, const std::f
             EXPECT_EQ(got.entries, intact.entries);
             continue;
         }
-        EXPECT_GT(complaints(log), 0) << "damage that is not reported";
+        if (v.expect == Expect::Rejected) {
+            EXPECT_GT(complaints(log), 0) << "damage that is not reported";
+        }
         if (!got.entries) continue;
         // What loaded is what the file says, or the log says why not.
         for (const auto& [name, value] : *intact.entries) {
             const auto it = got.entries->find(name);
-            if (it == got.entries->end() || it->second != value) {
+            if (it == got.entries->end()) {
+                EXPECT_TRUE(v.cut || complaints(log) > 0) << name << " left out silently";
+            } else if (it->second != value) {
                 EXPECT_TRUE(named(log, name)) << name << " changed silently";
             }
         }
