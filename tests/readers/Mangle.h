@@ -47,6 +47,9 @@ struct Format {
     std::vector<Swap> swaps;
     // How a truncated file must fare: line formats cannot always tell a cut at a line end.
     Expect truncated = Expect::Rejected;
+    // Changes the writers of the format make that must read exactly as the intact file.
+    std::vector<Swap> harmless = {};
+    bool byteOrderMark = true;  // whether a leading mark is one of them
 };
 
 // What a reader made of a file: entries by name (a frame, a key, a widget path ...), or nothing at all.
@@ -94,15 +97,19 @@ inline std::vector<Variant> mangle(const std::string& original, const Format& fo
         }
     }
     if (format.deep) out.push_back({"nested 100000 deep", format.deep(100000), Expect::Rejected});
-    for (const Swap& swap : format.swaps) {
-        const std::size_t at = original.find(swap.from);
-        EXPECT_NE(at, std::string::npos) << "the file has no " << swap.from;
-        if (at == std::string::npos) continue;
-        std::string text = original;
-        text.replace(at, swap.from.size(), swap.to);
-        out.push_back({swap.name, text, Expect::Rejected});
-    }
-    out.push_back({"byte-order mark", "\xEF\xBB\xBF" + original, Expect::Clean});
+    auto swapped = [&](const std::vector<Swap>& swaps, Expect expect) {
+        for (const Swap& swap : swaps) {
+            const std::size_t at = original.find(swap.from);
+            EXPECT_NE(at, std::string::npos) << "the file has no " << swap.from;
+            if (at == std::string::npos) continue;
+            std::string text = original;
+            text.replace(at, swap.from.size(), swap.to);
+            out.push_back({swap.name, text, expect});
+        }
+    };
+    swapped(format.swaps, Expect::Rejected);
+    swapped(format.harmless, Expect::Clean);
+    if (format.byteOrderMark) out.push_back({"byte-order mark", "\xEF\xBB\xBF" + original, Expect::Clean});
     return out;
 }
 
