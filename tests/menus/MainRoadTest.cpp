@@ -1,6 +1,7 @@
-// The road of a new player from start-up to the first battle: splash, hub, the main menu's tutorial text
-// and spotlight, the world map's spotlight on level 1, level 1's panel with its spotlight on Start, and the
-// loading screen of level 1.
+// The road of a new player from start-up through the first battle: splash, hub, the main menu's tutorial
+// text and spotlight, the world map's spotlight on level 1, level 1's panel with its spotlight on Start, the
+// loading screen and the battle (flown by the autopilot), the win screen on the hub, and the world map that
+// opens level 2 with its unlock animation.
 #include "MenuFixture.h"
 
 #include "app/MyApp.h"
@@ -13,6 +14,9 @@
 #include "app/layers/SplashLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SplashScene.h"
+#include "Autopilot.h"
+#include "app/layers/ResultLayer.h"
+#include "app/scenes/MainScene.h"
 #include "config.h"
 
 namespace menus_test {
@@ -20,10 +24,6 @@ namespace {
 
 class MainRoad : public MenuTest {
 protected:
-    template <class T>
-    T* content() const {
-        return scene() ? dynamic_cast<T*>(scene()->getChildByTag(IndexScene::kContentTag)) : nullptr;
-    }
     GuideLayer* spotlight() const {
         return scene() ? dynamic_cast<GuideLayer*>(scene()->getChildByTag(FightingGuide::kTag)) : nullptr;
     }
@@ -38,6 +38,27 @@ protected:
         for (const auto& child : scene()->getChildren())
             if (auto* p = dynamic_cast<LevelInfoUI*>(child.get())) return p;
         return nullptr;
+    }
+
+    // The battle's own tutorial waits for the player: a text step for a touch anywhere, a spotlight for a
+    // touch on the button in its hole.
+    void followBattleTutorial() {
+        if (!scene() || !dynamic_cast<MainScene*>(scene())) return;
+        for (const auto& child : scene()->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<TextGuideLayer*>(child.get())) {
+                harness.tap({320, 60}, 5);
+                return;
+            }
+            if (auto* hole = dynamic_cast<GuideLayer*>(child.get()); hole && hole->getStencil()) {
+                const engine::Size size = hole->getStencil()->getContentSize();
+                harness.tap(hole->getStencil()->convertToWorldSpace({size.width / 2, size.height / 2}), 5);
+                return;
+            }
+        }
+    }
+    const BattleResult* result() const {
+        return hub() && hub()->isBuilt() ? std::get_if<BattleResult>(&hub()->arg()) : nullptr;
     }
 
     void startFromSplash() {
@@ -97,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(MainRoad, ANewPlayerIsLedFromTheSplashToLevelOnesLoadingScreen) {
+TEST_F(MainRoad, ANewPlayerIsLedFromTheSplashThroughTheFirstWinToLevelTwo) {
     startFromSplash();
     walkToLevelOnesPanel();
     if (HasFatalFailure()) return;
@@ -107,10 +128,55 @@ TEST_F(MainRoad, ANewPlayerIsLedFromTheSplashToLevelOnesLoadingScreen) {
     EXPECT_EQ(shown->lastOutcome(), LevelInfoRules::StartOutcome::Launch);
     EXPECT_FALSE(MyApp::gIsGuiding);
     EXPECT_EQ(spotlight(), nullptr);
-    ASSERT_TRUE(stepUntil([this] { return dynamic_cast<LoadingScene*>(scene()) != nullptr; }, 120));
-    EXPECT_EQ(dynamic_cast<LoadingScene*>(scene())->levelId(), 1);
-    EXPECT_EQ(dynamic_cast<LoadingScene*>(scene())->enemyPower(), 1500);
     ASSERT_NE(dataUser::getLevel(1), nullptr) << "the first Start made level 1's record";
+
+    bool sawLoading = false, sawBattle = false;
+    autopilot::Autopilot pilot;
+    const autopilot::Outcome outcome = pilot.fly(
+        [&] {
+            if (auto* loading = dynamic_cast<LoadingScene*>(scene())) {
+                sawLoading = true;
+                EXPECT_EQ(loading->levelId(), 1);
+                EXPECT_EQ(loading->enemyPower(), 1500);
+            }
+            sawBattle = sawBattle || dynamic_cast<MainScene*>(scene()) != nullptr;
+            followBattleTutorial();
+            stepFrame();
+        },
+        [this] { return result() != nullptr && !harness.director().isChangingScene(); });
+    ASSERT_TRUE(outcome.finished) << outcome.report;
+    EXPECT_TRUE(sawLoading);
+    EXPECT_TRUE(sawBattle);
+    EXPECT_GT(result()->hp, 0) << "won";
+    EXPECT_EQ(result()->id, 1);
+    EXPECT_FALSE(FightingGuide::isPending()) << "the battle's guide finished the tutorial";
+
+    WinLayer* win = content<WinLayer>();
+    ASSERT_NE(win, nullptr) << "the hub shows the win screen";
+    ASSERT_NE(dataUser::getLevel(1), nullptr);
+    EXPECT_GE(dataUser::getLevel(1)->star, 1);
+    EXPECT_TRUE(dataUser::getIsFirstPass());
+    stepSeconds(3);  // the stars come in
+    tapWidget(win->root(), "Button_2");
+    stepFrame();
+
+    MapLayer* map = content<MapLayer>();
+    ASSERT_NE(map, nullptr) << "the win screen's way to the world map";
+    EXPECT_EQ(map->progress().passed, 1);
+    EXPECT_EQ(map->progress().current, 2);
+    EXPECT_EQ(MapRules::nodeState(map->progress(), 1), MapRules::NodeState::Passed);
+    EXPECT_EQ(map->tapOf(1), MapLayer::Tap::Passed);
+    EXPECT_EQ(map->dressing(), MapRules::Dressing::Unlock);
+    EXPECT_TRUE(map->isRoadAnimating());
+    ASSERT_TRUE(stepUntil([map] { return map->isUnlocked(); }, 300)) << "level 2 unlocks";
+    EXPECT_EQ(map->tapOf(2), MapLayer::Tap::Unlocked);
+    EXPECT_FALSE(dataUser::getIsFirstPass());
+    EXPECT_EQ(spotlight(), nullptr) << "no tutorial any more";
+
+    harness.tapNode(*map->levelNode(2));
+    stepFrame();
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->levelId(), 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/MenuWidgets.h"
 #include "app/layers/PubDialog.h"
+#include "app/sprites/BossPreview.h"
 #include "app/tables/dataProp.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -47,15 +48,6 @@ const Names& namesOf(LevelInfoUI::Variant variant) {
     return variant == LevelInfoUI::Variant::Boss ? boss : normal;
 }
 
-// The boss is drawn smaller the larger its kind: kind 2 at 0.8, kind 5 at 0.7, the rest at 0.6.
-double bossScale(int enemyID) {
-    switch (enemyID / 100000) {
-        case 2: return 0.8;
-        case 5: return 0.7;
-        default: return 0.6;
-    }
-}
-
 ItemInfo cardInfo(int propID) {
     if (!GoodsIcon::isEquipment(propID)) return GoodsIcon::goodsItemInfo(propID);
     const int id = GoodsIcon::equipmentIdOf(propID);
@@ -66,13 +58,6 @@ ItemInfo cardInfo(int propID) {
 }
 
 }  // namespace
-
-// Stand-in until bosses can be built outside a battle: an empty node where the boss will stand.
-engine::NodePtr createBossPreview(int enemyID) {
-    auto node = engine::Node::create();
-    node->setName("boss" + std::to_string(enemyID));
-    return node;
-}
 
 LevelInfoUI::LevelInfoUI(int levelId, Variant variant) : levelId_(levelId), variant_(variant) {
     setName(isBoss() ? "LevelInfoBossUI" : "LevelInfoUI");
@@ -158,9 +143,8 @@ void LevelInfoUI::addBossPreview() {
         engine::logError("level panel: level " + std::to_string(levelId_) + " names no boss to preview");
         return;
     }
-    const int enemyID = level->waves.back().entries.front().enemyID;
-    boss_ = createBossPreview(enemyID);
-    boss_->setScale(bossScale(enemyID));
+    boss_ = ::bossPreview(level->waves.back().entries.front().enemyID);
+    if (!boss_) return;
     const engine::Size box = frame->getContentSize();
     boss_->setPosition(box.width / 2, box.height / 2 + kBossRise);
     frame->addChild(boss_);

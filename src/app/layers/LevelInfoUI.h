@@ -79,6 +79,3 @@ private:
     bool closing_ = false;
     std::optional<LevelInfoRules::StartOutcome> lastOutcome_;
 };
-
-// The level's boss as the panel previews it, from the boss's enemy id.
-engine::NodePtr createBossPreview(int enemyID);
