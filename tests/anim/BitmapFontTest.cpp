@@ -16,7 +16,7 @@ using engine::TextHAlignment;
 const char* kFont = R"(info face="Prices Bold" size=24 bold=1 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1
 common lineHeight=30 base=24 scaleW=128 scaleH=64 pages=1 packed=0
 page id=0 file="prices_0.png"
-chars count=5
+chars count=6
 char id=49   x=0  y=0  width=10 height=20 xoffset=1 yoffset=4 xadvance=12 page=0 chnl=15
 char id=50   x=12 y=0  width=12 height=20 xoffset=0 yoffset=4 xadvance=13 page=0 chnl=15
 char id=47   x=26 y=0  width=8  height=24 xoffset=0 yoffset=2 xadvance=8  page=0 chnl=15
@@ -49,6 +49,60 @@ TEST_F(BitmapFontTest, ReadsCommonPagesGlyphsAndKerning) {
     EXPECT_EQ(font->getKerning(U'1', U'2'), -2);
     EXPECT_EQ(font->getKerning(U'2', U'1'), 0);
     EXPECT_TRUE(errors.empty());
+}
+
+// What common font writers produce: a byte-order mark, metrics with fractions, fractional kerning.
+TEST_F(BitmapFontTest, ReadsFractionsKerningAndAByteOrderMark) {
+    const std::string text = "\xEF\xBB\xBFinfo face=\"Soft\" size=31.5\n"
+                             "common lineHeight=38.41 base=29.6 scaleW=256 scaleH=128 pages=1\n"
+                             "page id=0 file=\"soft.png\"\nchars count=2\n"
+                             "char id=65 x=10.6 y=0.4 width=20.5 height=30 xoffset=-0.5 yoffset=3.25 xadvance=31.64 page=0\n"
+                             "char id=66 x=+40 y=0 width=20 height=30 xoffset=0 yoffset=3 xadvance=21 page=0\n"
+                             "kernings count=1\nkerning first=65 second=66 amount=-1.5\n";
+    auto font = BitmapFont::parse(text, "soft.fnt");
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(font->getFace(), "Soft") << "the mark does not hide the info line";
+    EXPECT_EQ(font->getSize(), 32);
+    EXPECT_DOUBLE_EQ(font->getLineHeight(), 38.41);
+    EXPECT_DOUBLE_EQ(font->getBase(), 29.6);
+    const auto* a = font->getGlyph(U'A');
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->rect, Rect(11, 0, 21, 30)) << "texels are whole";
+    EXPECT_DOUBLE_EQ(a->xOffset, -0.5);
+    EXPECT_DOUBLE_EQ(a->xAdvance, 31.64);
+    ASSERT_TRUE(font->getGlyph(U'B'));
+    EXPECT_EQ(font->getGlyph(U'B')->rect.minX(), 40);
+    EXPECT_DOUBLE_EQ(font->getKerning(U'A', U'B'), -1.5);
+}
+
+// Damage a font writer never makes is reported: a count that does not match (a file cut short), a value
+// that is no finite number, an id with a fraction, bytes that are not UTF-8.
+TEST_F(BitmapFontTest, ReportsCutsBadNumbersAndBadBytes) {
+    struct Case {
+        const char* name;
+        std::string lines;
+        size_t glyphs;
+    };
+    const std::string head = "common lineHeight=20 base=16\npage id=0 file=\"p.png\"\n";
+    const std::string a = "char id=65 x=0 y=0 width=4 height=4 xadvance=5\n";
+    const Case cases[] = {
+        {"fewer glyphs than declared", "chars count=2\n" + a, 1},
+        {"cut inside the last line", "chars count=2\n" + a + "char id=66 x=0 y=0 wid", 1},
+        {"infinite advance", "char id=66 x=0 y=0 width=4 height=4 xadvance=inf\n" + a, 1},
+        {"advance past a double", "char id=66 x=0 y=0 width=4 height=4 xadvance=1e400\n" + a, 1},
+        {"fractional id", "char id=66.5 x=0 y=0 width=4 height=4\n" + a, 1},
+        {"id past Unicode", "char id=4294967362 x=0 y=0 width=4 height=4\n" + a, 1},
+        {"not UTF-8", "char id=66 x=0 y=0 width=4 height=4 letter=\"\xC3\"\n" + a, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        auto font = BitmapFont::parse(head + c.lines, "bad.fnt");
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->getGlyphCount(), c.glyphs);
+        EXPECT_FALSE(errors.empty());
+    }
 }
 
 TEST_F(BitmapFontTest, SkipsMalformedLinesAndRejectsWhatIsNoFont) {

@@ -41,6 +41,7 @@ TEST_F(HangarShots, HangarPickerEquipmentListAndDepot) {
     REQUIRE_GL(window);
     writeStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS, 0);
     MyApp::toLayer(PlaneLayer::create());
+    harness.stepSeconds(1);  // the demo starts firing half a second in
     shoot("hangar.png");
 
     engine::Node* picker = open(SelectEquimentLayer::create(EquipSlot::Body, [](const Ref<EquipmentRecord>&) {}),

@@ -127,3 +127,31 @@ TEST_F(Hangar, EquippingFromTheListRedrawsThePage) {
 
 }  // namespace
 }  // namespace hangar_test
+
+namespace hangar_test {
+namespace {
+
+TEST_F(Hangar, TheDemoStartsHalfASecondInAndCarriesOnThroughARedraw) {
+    addEquipment(3, 5);
+    PlaneLayer* page = openHangar(false);
+    EXPECT_EQ(page->demo(), nullptr);
+    harness.stepSeconds(PlaneLayer::kDemoDelaySeconds);
+    ASSERT_NE(page->demo(), nullptr);
+    harness.stepSeconds(PlaneLayer::kDemoStepSeconds + 0.1);
+    EXPECT_EQ(page->demo()->clock().level(), 2);
+    EXPECT_GT(page->demo()->bullets().size(), 0u) << "the plane fires";
+
+    tap(page->layoutRoot(), "Image_8_1");
+    harness.stepFrames(15);
+    tap(dialog(), "Button_4");
+    harness.stepSeconds(0.3);
+    for (const auto& child : scene->getChildren())
+        if (auto* list = dynamic_cast<EquipmentLayer*>(child.get()))
+            tap(engine::ui::seekWidgetByName(list, dataUser::getDepotEquiment().front()->uuid), "Button_equip");
+    harness.stepSeconds(PlaneLayer::kDemoDelaySeconds + 0.05);
+    ASSERT_NE(page->demo(), nullptr);
+    EXPECT_EQ(page->demo()->clock().level(), 2) << "the redrawn page's demo goes on where it was";
+}
+
+}  // namespace
+}  // namespace hangar_test

@@ -1,8 +1,8 @@
 #pragma once
 // Mangled variants of a real file, and the one check every reader must pass on each of them: no crash (and,
 // under the sanitizer build, no report), and either a clean load or an error in the log. What did load is
-// compared with what the intact file gives: every difference (a value changed, an entry missing or new)
-// must be named in the log, so nothing changes silently.
+// compared with what the intact file gives: an entry may be left out once the damage is logged, but every
+// value that loaded differently, and every entry that appeared, must be named in the log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,12 +23,14 @@ enum class Expect {
     Rejected,  // an error must be logged; what loaded may differ only where the log says so
     Survives,  // damage the reader cannot tell from a real edit: it must only not crash
     Clean,     // loads without a word, exactly as the intact file
+    Shortened, // a cut the format cannot tell from a shorter file: entries may be missing, none may change
 };
 
 struct Variant {
     std::string name;
     std::string text;
     Expect expect;
+    bool cut = false;  // the end is missing, so are the entries there
 };
 
 // A swap of the first `from` in the file for `to`: a number out of range or not finite, a value of the wrong
@@ -45,6 +47,9 @@ struct Format {
     std::vector<Swap> swaps;
     // How a truncated file must fare: line formats cannot always tell a cut at a line end.
     Expect truncated = Expect::Rejected;
+    // Changes the writers of the format make that must read exactly as the intact file.
+    std::vector<Swap> harmless = {};
+    bool byteOrderMark = true;  // whether a leading mark is one of them
 };
 
 // What a reader made of a file: entries by name (a frame, a key, a widget path ...), or nothing at all.
@@ -76,7 +81,7 @@ inline std::vector<Variant> mangle(const std::string& original, const Format& fo
     const std::size_t cuts = 16;
     for (std::size_t i = 0; i < cuts && last != std::string::npos; ++i) {
         const std::size_t at = last * i / cuts;
-        out.push_back({"cut at byte " + std::to_string(at), original.substr(0, at), format.truncated});
+        out.push_back({"cut at byte " + std::to_string(at), original.substr(0, at), format.truncated, true});
     }
     // A high bit set on a byte always breaks UTF-8 (a stray continuation, or a lead byte without one).
     // Low bits flipped may make another valid file, which only must not crash the reader.
@@ -92,15 +97,19 @@ inline std::vector<Variant> mangle(const std::string& original, const Format& fo
         }
     }
     if (format.deep) out.push_back({"nested 100000 deep", format.deep(100000), Expect::Rejected});
-    for (const Swap& swap : format.swaps) {
-        const std::size_t at = original.find(swap.from);
-        EXPECT_NE(at, std::string::npos) << "the file has no " << swap.from;
-        if (at == std::string::npos) continue;
-        std::string text = original;
-        text.replace(at, swap.from.size(), swap.to);
-        out.push_back({swap.name, text, Expect::Rejected});
-    }
-    out.push_back({"byte-order mark", "\xEF\xBB\xBF" + original, Expect::Clean});
+    auto swapped = [&](const std::vector<Swap>& swaps, Expect expect) {
+        for (const Swap& swap : swaps) {
+            const std::size_t at = original.find(swap.from);
+            EXPECT_NE(at, std::string::npos) << "the file has no " << swap.from;
+            if (at == std::string::npos) continue;
+            std::string text = original;
+            text.replace(at, swap.from.size(), swap.to);
+            out.push_back({swap.name, text, expect});
+        }
+    };
+    swapped(format.swaps, Expect::Rejected);
+    swapped(format.harmless, Expect::Clean);
+    if (format.byteOrderMark) out.push_back({"byte-order mark", "\xEF\xBB\xBF" + original, Expect::Clean});
     return out;
 }
 
@@ -110,7 +119,7 @@ inline std::vector<std::string> partsOf(const std::string& name) {
     std::vector<std::string> parts;
     std::string part;
     for (char c : name + "/") {
-        if (c == '/' || c == '.' || c == ':') {
+        if (c == '/' || c == ':') {
             if (!part.empty()) parts.push_back(part);
             part.clear();
         } else {
@@ -152,12 +161,16 @@ inline void fuzz(const std::string& original, const Format& format, const std::f
             EXPECT_EQ(got.entries, intact.entries);
             continue;
         }
-        EXPECT_GT(complaints(log), 0) << "damage that is not reported";
+        if (v.expect == Expect::Rejected) {
+            EXPECT_GT(complaints(log), 0) << "damage that is not reported";
+        }
         if (!got.entries) continue;
         // What loaded is what the file says, or the log says why not.
         for (const auto& [name, value] : *intact.entries) {
             const auto it = got.entries->find(name);
-            if (it == got.entries->end() || it->second != value) {
+            if (it == got.entries->end()) {
+                EXPECT_TRUE(v.cut || complaints(log) > 0) << name << " left out silently";
+            } else if (it->second != value) {
                 EXPECT_TRUE(named(log, name)) << name << " changed silently";
             }
         }

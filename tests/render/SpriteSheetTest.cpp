@@ -72,6 +72,24 @@ TEST_F(SpriteSheets, AGivenTextureReplacesTheMetadataOne) {
               Size(128, 64));
 }
 
+// Other packers write a sign before a number and a flag as a string.
+TEST_F(SpriteSheets, SignsAndFlagsWrittenAsTextAreRead) {
+    writePicture("sheets/ui.png", filled(64, 32, {255, 255, 255, 255}));
+    const std::string turned = "<key>turned.png</key><dict><key>frame</key><string>{{+2,0},{12,20}}</string>"
+                               "<key>offset</key><string>{+1,-1}</string><key>rotated</key><string>true</string>"
+                               "<key>sourceSize</key><string>{14,22}</string></dict>\n";
+    const std::string plain = frame2("plain.png", "{{40,0},{4,4}}", "{0,0}", false, "{4,4}");
+    const std::string plist = writeFile("sheets/other.plist", sheetStart() + turned + plain + sheetEnd(2, "ui.png"));
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(plist));
+    auto frame = SpriteFrameCache::instance().getSpriteFrameByName("turned.png");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getRect(), Rect(2, 0, 12, 20));
+    EXPECT_TRUE(frame->isRotated());
+    EXPECT_EQ(frame->getOffset(), Vec2(1, -1));
+    EXPECT_FALSE(SpriteFrameCache::instance().getSpriteFrameByName("plain.png")->isRotated());
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SpriteSheets, BadSheetsAreLoggedAndAddNothing) {
     writePicture("sheets/ui.png", filled(64, 32, {255, 255, 255, 255}));
     struct Case {
@@ -89,6 +107,22 @@ TEST_F(SpriteSheets, BadSheetsAreLoggedAndAddNothing) {
         {"missing texture", sheetStart() + frame2("lost.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") +
                                 sheetEnd(2, "nowhere.png"),
          false, "nowhere.png"},
+        {"frame past the texture's edge", sheetStart() + frame2("wide.png", "{{60,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                                              sheetEnd(2, "ui.png"),
+         true, "wide.png"},
+        {"turned frame past the edge", sheetStart() + frame2("tall.png", "{{0,20},{20,8}}", "{0,0}", true, "{20,8}") +
+                                           sheetEnd(2, "ui.png"),
+         true, "tall.png"},
+        {"blank inside a number", sheetStart() + frame2("spaced.png", "{{3 2,0},{1,1}}", "{0,0}", false, "{1,1}") +
+                                      sheetEnd(2, "ui.png"),
+         true, "spaced.png"},
+        {"not a finite number", sheetStart() + frame2("nan.png", "{{nan,0},{4,4}}", "{0,0}", false, "{4,4}") +
+                                    frame2("inf.png", "{{0,0},{inf,4}}", "{0,0}", false, "{4,4}") + sheetEnd(2, "ui.png"),
+         true, "inf.png"},
+        {"fraction in an integer", sheetStart() + "</dict><key>metadata</key><dict><key>format</key>"
+                                                  "<integer>2.5</integer></dict></dict></plist>",
+         false, "whole number"},
+        {"binary property list", "bplist00\xd1\x01\x02", false, "binary"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -101,6 +135,8 @@ TEST_F(SpriteSheets, BadSheetsAreLoggedAndAddNothing) {
     EXPECT_TRUE(SpriteFrameCache::instance().hasSpriteFrame("good.png"));
     EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("bad.png"));
     EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("lost.png"));
+    for (const char* left : {"wide.png", "tall.png", "spaced.png", "nan.png", "inf.png"})
+        EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame(left)) << left;
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("sheets/none.plist")));
 }
 

@@ -158,7 +158,7 @@ TEST_F(Loader, EveryPropertyOfTheFormatIsApplied) {
 TEST_F(Loader, AFileThatBreaksTheFormatIsRejectedNamingTheFileAndTheElement) {
     struct Case {
         const char* what;
-        const char* text;
+        std::string text;
         const char* problem;  // the logged line holds "layout <file>: " and this
     };
     const Case cases[] = {
@@ -209,6 +209,18 @@ TEST_F(Loader, AFileThatBreaksTheFormatIsRejectedNamingTheFileAndTheElement) {
          "Label_1 \"layoutParameter\": has both"},
         {"a negative size", R"({"version": 1, "root": {"type": "Panel", "size": [-1, 5]}})",
          "\"size\" must not be negative"},
+        {"a number past a double", R"({"version": 1, "root": {"type": "Panel", "rotation": 1e400}})",
+         "not valid JSON: line 1, column"},
+        {"a version past 32 bits", R"({"version": 4294967297, "root": {"type": "Panel"}})",
+         "\"version\" is out of range"},
+        {"a position past any screen", R"({"version": 1, "root": {"type": "Panel", "position": [0, 1e300]}})",
+         "\"position\" is out of range"},
+        {"a font size past any glyph", R"({"version": 1, "root": {"type": "Text", "name": "L", "fontSize": 9000}})",
+         "\"fontSize\" must be within 1..512"},
+        {"a key given twice", R"({"version": 1, "root": {"type": "Panel", "tag": 1, "tag": 2}})",
+         "\"root.tag\" is given twice"},
+        {"nesting past any screen", "{\"version\": 1, \"root\": " + std::string(5000, '[') + std::string(5000, ']') + "}",
+         "nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

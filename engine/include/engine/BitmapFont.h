@@ -30,8 +30,11 @@ using BitmapFontPtr = std::shared_ptr<const BitmapFont>;
 
 class BitmapFont {
 public:
-    // Reads the text of a .fnt file. `path` names the file in the log, and page files are taken beside it.
-    // A malformed line is logged and skipped; nullopt (logged) without a `common` line or a page.
+    // Reads the text of a .fnt file (a leading byte-order mark is skipped). `path` names the file in the log,
+    // and page files are taken beside it. Metrics may have fractions; glyph rectangles are rounded to whole
+    // texels. A malformed line (a value that is no finite number, an id that is no whole number, bytes that
+    // are not UTF-8) is logged and skipped, and a glyph or kerning count that differs from the one declared
+    // is logged; nullopt (logged) without a `common` line or a page.
     static std::optional<BitmapFont> parse(std::string_view text, const std::string& path);
     // The font of a file, read once and kept; null (logged) when it is missing or unreadable.
     static BitmapFontPtr load(const std::string& path);
@@ -67,6 +70,8 @@ private:
     std::map<int, std::string> pages_;
     std::unordered_map<char32_t, BitmapGlyph> glyphs_;
     std::unordered_map<uint64_t, double> kerning_;
+    std::optional<long> declaredGlyphs_, declaredKernings_;  // the counts of the chars and kernings lines
+    size_t glyphLines_ = 0, kerningLines_ = 0;
     mutable std::unordered_set<char32_t> reportedMissing_;
 };
 

@@ -41,7 +41,7 @@ public:
 
 private:
     std::string sheetKey(const std::string& plistPath) const;
-    void addSheet(const std::string& key, const SpriteSheet& sheet, const TexturePtr& texture);
+    void addSheet(const std::string& key, SpriteSheet sheet, const TexturePtr& texture);
 
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     // Which sheet added each frame name, and the names each sheet added.

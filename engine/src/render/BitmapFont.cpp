@@ -1,10 +1,12 @@
 #include "engine/BitmapFont.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
+#include "engine/Utf8.h"
 #include "render/LabelText.h"
 
 namespace engine {
@@ -52,15 +54,55 @@ bool splitLine(std::string_view line, std::string& tag, Values& values) {
     }
 }
 
-std::optional<long long> number(const Values& values, const char* key) {
-    auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
-    long long n = 0;
-    const char* first = it->second.data();
-    const char* last = first + it->second.size();
-    auto [ptr, ec] = std::from_chars(first, last, n);
-    if (ec != std::errc() || ptr != last) return std::nullopt;
-    return n;
+// The numbers of one line. Font writers give metrics with fractions (lineHeight=38.41): they are read as
+// they are, and texel positions are rounded to whole texels. A value that is there but no finite number in
+// range spoils the line, so it is never read as a default.
+class Numbers {
+public:
+    explicit Numbers(const Values& values) : values_(values) {}
+
+    std::optional<double> get(const char* key) {
+        auto it = values_.find(key);
+        if (it == values_.end()) return std::nullopt;
+        double n = 0;
+        std::string_view text = it->second;
+        if (text.size() > 1 && text.front() == '+') text.remove_prefix(1);
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec != std::errc() || ptr != text.data() + text.size() || !(std::fabs(n) <= kLargest)) {
+            bad_ = true;
+            return std::nullopt;
+        }
+        return n;
+    }
+    double get(const char* key, double fallback) { return get(key).value_or(fallback); }
+    // A whole number within lo..hi (an id, a page).
+    std::optional<long> whole(const char* key, long lo, long hi) {
+        const auto n = get(key);
+        if (!n) return std::nullopt;
+        if (*n != std::trunc(*n) || *n < double(lo) || *n > double(hi)) {
+            bad_ = true;
+            return std::nullopt;
+        }
+        return static_cast<long>(*n);
+    }
+    std::optional<double> texel(const char* key) {
+        const auto n = get(key);
+        return n ? std::optional<double>(std::round(*n)) : std::nullopt;
+    }
+    bool bad() const { return bad_; }
+
+private:
+    static constexpr double kLargest = 1.0e6;
+    const Values& values_;
+    bool bad_ = false;
+};
+
+constexpr long kLastCodePoint = 0x10FFFF;
+
+// A line as the log quotes it.
+std::string shortened(std::string_view line) {
+    constexpr size_t kMost = 100;
+    return std::string(line.substr(0, kMost)) + (line.size() > kMost ? "..." : "");
 }
 
 std::string directoryOf(const std::string& path) {
@@ -75,6 +117,7 @@ uint64_t pairKey(char32_t first, char32_t second) { return (uint64_t(first) << 3
 std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::string& path) {
     BitmapFont font;
     font.path_ = path;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::string tag;
     Values values;
     size_t lineNo = 0;
@@ -84,60 +127,90 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, const std::st
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNo;
+        const std::string at = path + ":" + std::to_string(lineNo) + ": ";
+        if (findInvalidUtf8(line)) {
+            std::string shown(line);
+            while (const auto bad = findInvalidUtf8(shown)) shown[*bad] = '?';
+            logError(at + "not UTF-8; line skipped: " + shortened(shown));
+            continue;
+        }
         if (!splitLine(line, tag, values) || !font.readLine(tag, values))
-            logError(path + ":" + std::to_string(lineNo) + ": malformed " + (tag.empty() ? "line" : tag) +
-                     " line skipped");
+            logError(at + "malformed " + (tag.empty() ? "line" : tag) + " line skipped: " + shortened(line));
     }
     if (!font.hasCommon_ || font.pages_.empty()) {
         logError(path + ": not a bitmap font (no common or page line)");
         return std::nullopt;
     }
+    if (font.glyphs_.empty()) logError(path + ": holds no glyph; its labels stay empty");
+    if (!text.ends_with('\n'))
+        logWarning(path + ": the last line has no line break, so the file may be cut short: " +
+                   shortened(text.substr(text.rfind('\n') + 1)));
+    // The counts the writer put down tell a file cut short.
+    auto checkCount = [&](std::optional<long> declared, size_t found, const char* what) {
+        if (declared && *declared != static_cast<long>(found))
+            logError(path + ": declares " + std::to_string(*declared) + " " + what + " but holds " +
+                     std::to_string(found) + "; the file may be cut short");
+    };
+    checkCount(font.declaredGlyphs_, font.glyphLines_, "glyphs");
+    checkCount(font.declaredKernings_, font.kerningLines_, "kerning pairs");
     return font;
 }
 
 bool BitmapFont::readLine(std::string_view tag, const Values& v) {
+    Numbers n(v);
     if (tag == "info") {
         if (auto it = v.find("face"); it != v.end()) face_ = it->second;
-        size_ = static_cast<int>(number(v, "size").value_or(0));
-        return true;
+        size_ = static_cast<int>(std::lround(n.get("size", 0)));
+        return !n.bad();
     }
     if (tag == "common") {
-        auto lineHeight = number(v, "lineHeight");
-        if (!lineHeight || *lineHeight <= 0) return false;
-        lineHeight_ = double(*lineHeight);
-        base_ = double(number(v, "base").value_or(*lineHeight));
-        pageSize_ = {double(number(v, "scaleW").value_or(0)), double(number(v, "scaleH").value_or(0))};
+        const auto lineHeight = n.get("lineHeight");
+        const double base = n.get("base", lineHeight.value_or(0));
+        const Size page{n.get("scaleW", 0), n.get("scaleH", 0)};
+        if (n.bad() || !lineHeight || *lineHeight <= 0) return false;
+        lineHeight_ = *lineHeight;
+        base_ = base;
+        pageSize_ = page;
         hasCommon_ = true;
         return true;
     }
     if (tag == "page") {
-        auto id = number(v, "id");
+        const auto id = n.whole("id", 0, 1 << 16);
         auto file = v.find("file");
         if (!id || file == v.end() || file->second.empty()) return false;
         pages_[static_cast<int>(*id)] = directoryOf(path_) + file->second;
         return true;
     }
     if (tag == "char") {
-        auto id = number(v, "id"), x = number(v, "x"), y = number(v, "y"), w = number(v, "width"),
-             h = number(v, "height");
-        if (!id || !x || !y || !w || !h || *id < 0 || *id > 0x10FFFF || *w < 0 || *h < 0) return false;
+        const auto id = n.whole("id", 0, kLastCodePoint);
+        const auto x = n.texel("x"), y = n.texel("y"), w = n.texel("width"), h = n.texel("height");
         BitmapGlyph g;
+        g.xOffset = n.get("xoffset", 0);
+        g.yOffset = n.get("yoffset", 0);
+        g.page = static_cast<int>(n.whole("page", 0, 1 << 16).value_or(0));
+        const auto advance = n.get("xadvance");
+        if (n.bad() || !id || !x || !y || !w || !h || *x < 0 || *y < 0 || *w < 0 || *h < 0) return false;
         g.id = static_cast<char32_t>(*id);
-        g.rect = Rect(double(*x), double(*y), double(*w), double(*h));
-        g.xOffset = double(number(v, "xoffset").value_or(0));
-        g.yOffset = double(number(v, "yoffset").value_or(0));
-        g.xAdvance = double(number(v, "xadvance").value_or(*w));
-        g.page = static_cast<int>(number(v, "page").value_or(0));
+        g.rect = Rect(*x, *y, *w, *h);
+        g.xAdvance = advance.value_or(*w);
         glyphs_[g.id] = g;
+        ++glyphLines_;
         return true;
     }
     if (tag == "kerning") {
-        auto first = number(v, "first"), second = number(v, "second"), amount = number(v, "amount");
-        if (!first || !second || !amount || *first < 0 || *second < 0) return false;
-        kerning_[pairKey(char32_t(*first), char32_t(*second))] = double(*amount);
+        const auto first = n.whole("first", 0, kLastCodePoint), second = n.whole("second", 0, kLastCodePoint);
+        const auto amount = n.get("amount");
+        if (n.bad() || !first || !second || !amount) return false;
+        kerning_[pairKey(char32_t(*first), char32_t(*second))] = *amount;
+        ++kerningLines_;
         return true;
     }
-    // "chars" and "kernings" only count what follows; blank lines and unknown tags carry nothing we use.
+    if (tag == "chars" || tag == "kernings") {
+        const auto count = n.whole("count", 0, kLastCodePoint);
+        (tag == "chars" ? declaredGlyphs_ : declaredKernings_) = count;
+        return !n.bad();
+    }
+    // Blank lines and unknown tags carry nothing we use.
     return true;
 }
 

@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+constexpr int kMostParticles = 10000;  // far beyond any effect, and a bounded pool
+constexpr int kLargestGlEnum = 0xFFFF;
+
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -23,6 +26,14 @@ public:
         if (!v) return fallback;
         if (auto n = v->number(); n && std::isfinite(*n)) return *n;
         logError(path_ + ": " + key + " is not a number; using " + std::to_string(fallback));
+        return fallback;
+    }
+    // A whole number within lo..hi; the fallback (logged) otherwise.
+    int whole(const char* key, int fallback, int lo, int hi) const {
+        const double n = number(key, fallback);
+        if (n == std::trunc(n) && n >= lo && n <= hi) return static_cast<int>(n);
+        logError(path_ + ": " + key + " must be a whole number within " + std::to_string(lo) + ".." +
+                 std::to_string(hi) + "; using " + std::to_string(fallback));
         return fallback;
     }
     std::string text(const char* key) const {
@@ -55,7 +66,7 @@ std::optional<ParticleConfig> ParticleConfig::parse(std::string_view plist, cons
         return std::nullopt;
     }
     ParticleConfig c;
-    c.maxParticles = static_cast<int>(std::max(0.0, r.number("maxParticles")));
+    c.maxParticles = r.whole("maxParticles", 0, 0, kMostParticles);
     c.duration = r.number("duration", -1);
     c.mode = r.number("emitterType") == 1 ? Mode::Radius : Mode::Gravity;
     c.angle = r.number("angle");
@@ -89,8 +100,11 @@ std::optional<ParticleConfig> ParticleConfig::parse(std::string_view plist, cons
     c.minRadiusVariance = r.number("minRadiusVariance");
     c.rotatePerSecond = r.number("rotatePerSecond");
     c.rotatePerSecondVariance = r.number("rotatePerSecondVariance");
-    c.blend = {static_cast<unsigned>(r.number("blendFuncSource", BlendFunc::kSrcAlpha)),
-               static_cast<unsigned>(r.number("blendFuncDestination", BlendFunc::kOneMinusSrcAlpha))};
+    auto blendFactor = [&r](const char* key, unsigned fallback) {
+        return static_cast<unsigned>(r.whole(key, static_cast<int>(fallback), 0, kLargestGlEnum));
+    };
+    c.blend = {blendFactor("blendFuncSource", BlendFunc::kSrcAlpha),
+               blendFactor("blendFuncDestination", BlendFunc::kOneMinusSrcAlpha)};
     const std::string texture = r.text("textureFileName");
     if (!texture.empty())
         c.textureFile = directoryOf(path) + texture;

@@ -25,11 +25,11 @@ public:
     const std::vector<std::string>& keys() const { return keys_; }
     const std::vector<PlistValue>& items() const { return items_; }
 
-    // Integer or real, or a string that holds a number.
+    // Integer or real, or a string that holds a number; always finite.
     std::optional<double> number() const;
     // The text of a string, date or data element (empty otherwise).
     const std::string& text() const { return text_; }
-    // <true/>, <false/>, or a number (non-zero is true).
+    // <true/>, <false/>, a string "true"/"false" (or "YES"/"NO"), or a number (non-zero is true).
     std::optional<bool> boolean() const;
 
     static PlistValue make(Type type, std::string text = {});

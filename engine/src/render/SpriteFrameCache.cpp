@@ -70,7 +70,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
         logError("the sprite sheet " + plistPath + " has no texture: cannot load " + texture);
         return false;
     }
-    addSheet(key, *sheet, loaded);
+    addSheet(key, std::move(*sheet), loaded);
     return true;
 }
 
@@ -83,11 +83,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, Tex
     if (sheets_.count(key)) return true;
     auto sheet = readSheet(plistPath);
     if (!sheet) return false;
-    addSheet(key, *sheet, texture);
+    addSheet(key, std::move(*sheet), texture);
     return true;
 }
 
-void SpriteFrameCache::addSheet(const std::string& key, const SpriteSheet& sheet, const TexturePtr& texture) {
+void SpriteFrameCache::addSheet(const std::string& key, SpriteSheet sheet, const TexturePtr& texture) {
+    for (const std::string& name : dropFramesOutside(sheet, texture->getContentSize()))
+        logError("sprite sheet " + key + ": the frame " + name + " reaches past its texture; left out");
     std::vector<std::string>& names = sheets_[key];
     for (const SheetFrame& f : sheet.frames) {
         frames_[f.name] = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);

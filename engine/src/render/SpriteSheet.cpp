@@ -1,5 +1,7 @@
 #include "render/SpriteSheet.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "render/PropertyList.h"
 
@@ -65,7 +67,29 @@ std::optional<SheetFrame> readFormat3(const PlistValue& d) {
     return f;
 }
 
+// Texels from the top left: nothing negative, nothing past the largest texture a device loads.
+bool isPlausible(const SheetFrame& f) {
+    constexpr double kLargest = 16384;
+    auto within = [](double v) { return v >= 0 && v <= kLargest; };
+    return within(f.rect.minX()) && within(f.rect.minY()) && within(f.rect.size.width) &&
+           within(f.rect.size.height) && within(f.sourceSize.width) && within(f.sourceSize.height) &&
+           std::fabs(f.offset.x) <= kLargest && std::fabs(f.offset.y) <= kLargest;
+}
+
 }  // namespace
+
+std::vector<std::string> dropFramesOutside(SpriteSheet& sheet, Size texture) {
+    std::vector<std::string> dropped;
+    std::erase_if(sheet.frames, [&](const SheetFrame& f) {
+        // A turned frame lies on its side in the texture.
+        const double w = f.rotated ? f.rect.size.height : f.rect.size.width;
+        const double h = f.rotated ? f.rect.size.width : f.rect.size.height;
+        const bool outside = f.rect.minX() + w > texture.width || f.rect.minY() + h > texture.height;
+        if (outside) dropped.push_back(f.name);
+        return outside;
+    });
+    return dropped;
+}
 
 std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::string& what) {
     std::string error;
@@ -81,13 +105,14 @@ std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::str
     }
     SpriteSheet sheet;
     if (const PlistValue* meta = root->find("metadata")) {
-        sheet.format = static_cast<int>(numberOf(*meta, "format").value_or(0));
+        const double format = numberOf(*meta, "format").value_or(0);
+        if (format != std::trunc(format) || format < 0 || format > 3) {
+            logError("cannot read the sprite sheet " + what + ": unknown format " + std::to_string(format));
+            return std::nullopt;
+        }
+        sheet.format = static_cast<int>(format);
         if (const std::string* name = textOf(*meta, "textureFileName")) sheet.textureFileName = *name;
         else if (const std::string* real = textOf(*meta, "realTextureFileName")) sheet.textureFileName = *real;
-    }
-    if (sheet.format < 0 || sheet.format > 3) {
-        logError("cannot read the sprite sheet " + what + ": unknown format " + std::to_string(sheet.format));
-        return std::nullopt;
     }
     for (size_t i = 0; i < frames->keys().size(); ++i) {
         const std::string& name = frames->keys()[i];
@@ -96,7 +121,7 @@ std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::str
         if (entry.isDict()) {
             frame = sheet.format == 0 ? readFormat0(entry) : sheet.format == 3 ? readFormat3(entry) : readFormat2(entry, sheet.format);
         }
-        if (!frame || frame->rect.size.width < 0 || frame->rect.size.height < 0) {
+        if (!frame || !isPlausible(*frame)) {
             logError("sprite sheet " + what + ": the frame " + name + " is malformed; left out");
             continue;
         }

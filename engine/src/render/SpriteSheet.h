@@ -26,4 +26,7 @@ struct SpriteSheet {
 // Nullopt (logged, naming `what`) when the document is no sprite sheet; a broken frame is logged and left out.
 std::optional<SpriteSheet> parseSpriteSheet(std::string_view xml, const std::string& what);
 
+// Removes the frames that reach past the texture's edge and returns their names.
+std::vector<std::string> dropFramesOutside(SpriteSheet& sheet, Size texture);
+
 }  // namespace engine

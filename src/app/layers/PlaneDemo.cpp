@@ -1,5 +1,7 @@
 #include "app/layers/PlaneDemo.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "app/sprites/BulletBatchNode.h"
@@ -39,6 +41,12 @@ void PlaneDemoClock::restart() {
 PlaneDemo::PlaneDemo(PlayerPtr plane, double stepSeconds, int bulletTag, double superSeconds)
     : plane_(std::move(plane)), clock_(stepSeconds, superSeconds) {
     plane_->setLevel(1);
+    if (engine::Node* holder = plane_->getParent()) holder->addChild(BulletBatchNode::create(bullets_), 0, bulletTag);
+}
+
+PlaneDemo::PlaneDemo(PlayerPtr plane, const PlaneDemoClock& clock, int bulletTag)
+    : plane_(std::move(plane)), clock_(clock) {
+    plane_->setLevel(std::min(clock_.level(), PlaneDemoClock::kSuperPhase - 1));
     if (engine::Node* holder = plane_->getParent()) holder->addChild(BulletBatchNode::create(bullets_), 0, bulletTag);
 }
 

@@ -133,9 +133,30 @@ void PlaneLayer::drawSlot(EquipSlot slot) {
         stat->setString(GoodsRow::formatWhole(armor ? "生命 %d" : "攻击 %d/s", item.attack));
 }
 
-void PlaneLayer::startDemoLater() {}
+void PlaneLayer::startDemoLater() {
+    if (!demoArea_) return;
+    const std::optional<PlaneDemoClock> running = demo_ ? std::optional(demo_->clock()) : std::nullopt;
+    demo_.reset();
+    demoPlane_ = createPlayer(std::nullopt);
+    const engine::Size area = demoArea_->getContentSize();
+    demoPlane_->setPosition(area.width / 3, area.height / 3);
+    demoArea_->addChild(demoPlane_, 1);
+    // The timer holds no node of its own: the page does, so nothing is freed from inside the scheduler.
+    scheduleOnce("demo-start", kDemoDelaySeconds, [this, running] {
+        if (running) {
+            demo_.emplace(demoPlane_, *running, kDemoTag);
+        } else {
+            demo_.emplace(demoPlane_, kDemoStepSeconds, kDemoTag);
+        }
+        scheduleUpdate([this](double) {
+            if (demo_) demo_->update();
+        });
+    });
+}
 
 void PlaneLayer::rebuild() {
+    unscheduleUpdate();
+    unschedule("demo-start");
     if (root_) root_->removeFromParent();
     root_.reset();
     demoArea_ = nullptr;

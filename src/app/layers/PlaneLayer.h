@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/layers/EquipSlot.h"
+#include "app/layers/PlaneDemo.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 
@@ -34,6 +35,7 @@ public:
     static bool isGuideUp();
 
     engine::ui::Widget* layoutRoot() const { return root_.get(); }
+    const PlaneDemo* demo() const { return demo_ ? &*demo_ : nullptr; }
 
 private:
     void buildLayout();
@@ -46,5 +48,7 @@ private:
 
     engine::ui::WidgetPtr root_;
     engine::Node* demoArea_ = nullptr;
+    PlayerPtr demoPlane_;
+    std::optional<PlaneDemo> demo_;
     bool entered_ = false;
 };

@@ -2,10 +2,30 @@
 
 #include "convert/Stop.h"
 
+#include <algorithm>
+#include <iostream>
+
+#include "engine/Utf8.h"
+
 namespace convert {
+
+namespace {
+
+int lineOf(std::string_view text, std::size_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// A row of nothing but commas, as spreadsheets leave below the table.
+bool isBlank(const CsvLine& line) {
+    return std::all_of(line.fields.begin(), line.fields.end(), [](const std::string& f) { return f.empty(); });
+}
+
+}  // namespace
 
 std::vector<CsvLine> parseCsv(std::string_view text, const std::string& file) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (const auto bad = engine::findInvalidUtf8(text))
+        stop(file + ", line " + std::to_string(lineOf(text, *bad)) + ": bytes that are not UTF-8 (save the table as UTF-8)");
     std::vector<CsvLine> lines;
     CsvLine current{1, {}};
     std::string field;
@@ -14,8 +34,7 @@ std::vector<CsvLine> parseCsv(std::string_view text, const std::string& file) {
     auto endRecord = [&] {
         current.fields.push_back(std::move(field));
         field.clear();
-        bool blank = current.fields.size() == 1 && current.fields[0].empty();
-        if (!blank) lines.push_back(std::move(current));
+        if (!isBlank(current)) lines.push_back(std::move(current));
         current = CsvLine{line, {}};
     };
     while (i < text.size()) {
@@ -53,7 +72,14 @@ std::vector<CsvLine> parseCsv(std::string_view text, const std::string& file) {
         }
         ++i;
     }
-    if (!field.empty() || !current.fields.empty()) endRecord();
+    if (!field.empty() || !current.fields.empty()) {
+        const std::size_t before = lines.size();
+        endRecord();
+        if (lines.size() > before)
+            std::cerr << "warning: " << file << ", line " << lines.back().number << ": the last row (id "
+                      << lines.back().fields.front()
+                      << ") has no line break; if the file was cut short, that row is incomplete\n";
+    }
     return lines;
 }
 

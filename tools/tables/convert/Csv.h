@@ -12,7 +12,9 @@ struct CsvLine {
     std::vector<std::string> fields;
 };
 
-// Stops the run, naming `file`, on an unterminated quoted field or text after a closing quote.
+// Rows of nothing but commas (as spreadsheets leave) are skipped. Stops the run, naming `file` and the line,
+// on bytes that are not UTF-8, an unterminated quoted field or text after a closing quote; a last row without
+// a line break is warned about, since a file cut short ends so.
 std::vector<CsvLine> parseCsv(std::string_view text, const std::string& file);
 
 }  // namespace convert

@@ -1,6 +1,8 @@
 #include "convert/Data2.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -12,6 +14,19 @@
 #include "tabletext/Number.h"
 
 namespace convert {
+
+namespace {
+
+// Ids key the tables' rows and are written as numbers, so they are whole numbers a double holds exactly;
+// anything larger (64 bits and beyond among them) stops the run rather than be rounded or wrapped.
+std::int64_t wholeId(double n, const std::string& text, const std::string& at) {
+    constexpr double kLargest = 9007199254740992.0;  // 2^53
+    if (n != std::floor(n)) stop(at + " holds " + text + ", not a whole id");
+    if (std::fabs(n) > kLargest) stop(at + " holds " + text + ", too large for an id");
+    return static_cast<std::int64_t>(n);
+}
+
+}  // namespace
 
 AuthoringRow::AuthoringRow(std::string file, std::int64_t id, int line, std::map<std::string, std::string> cells)
     : file_(std::move(file)), id_(id), line_(line), cells_(std::move(cells)) {}
@@ -42,10 +57,7 @@ double AuthoringRow::number(std::string_view column) const {
 }
 
 std::int64_t AuthoringRow::id(std::string_view column) const {
-    double n = number(column);
-    if (n != std::floor(n)) stop(where() + ": column " + std::string(column) + " holds " + tabletext::formatNumber(n) +
-                                 ", not a whole id");
-    return static_cast<std::int64_t>(n);
+    return wholeId(number(column), *cell(column), where() + ": column " + std::string(column));
 }
 
 std::optional<std::string> AuthoringRow::optText(std::string_view column) const {
@@ -91,8 +103,8 @@ AuthoringTable::AuthoringTable(std::string file, std::string_view csvText) : fil
         std::string at = file_ + ", line " + std::to_string(l.number);
         if (l.fields.size() > columns_.size()) stop(at + ": more cells than columns");
         auto id = tabletext::parseNumber(l.fields[0]);
-        if (!id || *id != std::floor(*id)) stop(at + ": the id \"" + l.fields[0] + "\" is not a whole number");
-        auto key = static_cast<std::int64_t>(*id);
+        if (!id) stop(at + ": the id \"" + l.fields[0] + "\" is not a whole number");
+        const std::int64_t key = wholeId(*id, l.fields[0], at + ": the id column");
         if (!index_.emplace(key, rows_.size()).second) stop(at + ": the id " + l.fields[0] + " stands twice");
         std::map<std::string, std::string> cells;
         for (std::size_t c = 1; c < l.fields.size(); ++c)
@@ -113,10 +125,38 @@ tabletext::Table AuthoringTable::unchangedRow(const AuthoringRow& row) const {
     return out;
 }
 
-tabletext::Table AuthoringTable::unchanged() const {
+tabletext::Table AuthoringTable::unchanged(const std::vector<ColumnSpec>& columns) const {
+    checkCells(*this, columns);
+    auto isText = [&](const std::string& name) {
+        return std::any_of(columns.begin(), columns.end(),
+                           [&](const ColumnSpec& c) { return c.name == name && c.kind == ColumnSpec::Kind::Text; });
+    };
     tabletext::Table out;
-    for (const AuthoringRow& r : rows_) out.set(r.id(), unchangedRow(r));
+    for (const AuthoringRow& r : rows_) {
+        tabletext::Table row = unchangedRow(r);
+        // A text that reads as a number (an item named "2048") stays a text.
+        for (const tabletext::Entry& e : tabletext::Table(row).entries())
+            if (e.value.isNumber() && isText(std::get<std::string>(e.key))) row.set(e.key, *r.optText(std::get<std::string>(e.key)));
+        out.set(r.id(), std::move(row));
+    }
     return out;
+}
+
+void checkCells(const AuthoringTable& table, const std::vector<ColumnSpec>& columns) {
+    for (const AuthoringRow& r : table.rows()) {
+        for (const ColumnSpec& c : columns) {
+            if (!r.has(c.name)) {
+                if (c.required) stop(r.where() + ": the column " + c.name + " is empty");
+                continue;
+            }
+            if (c.kind == ColumnSpec::Kind::Text) continue;
+            const double n = r.number(c.name);
+            if (c.kind == ColumnSpec::Kind::Whole &&
+                (n != std::floor(n) || n < std::numeric_limits<std::int32_t>::min() ||
+                 n > std::numeric_limits<std::int32_t>::max()))
+                stop(r.where() + ": column " + c.name + " holds " + *r.optText(c.name) + ", not a whole number the game can hold");
+        }
+    }
 }
 
 std::string groupColumn(const std::string& prefix, int n, const std::string& suffix) {
@@ -156,8 +196,8 @@ std::vector<int> groupNumbers(const AuthoringRow& row, const std::string& prefix
     // Groups after a gap are not read; say so, since it is rarely what the designer meant.
     for (const auto& [column, text] : row.cells()) {
         if (!inGroup(column, ColumnGroup{prefix, {leadingSuffix}})) continue;
-        int m = std::stoi(column.substr(prefix.size()));
-        if (m > n)
+        const std::string digits = column.substr(prefix.size(), column.size() - prefix.size() - leadingSuffix.size());
+        if (digits.size() > std::to_string(n).size() || std::stoi(digits) > n)
             std::cerr << "warning: " << row.where() << ": " << column << " comes after the gap at "
                       << groupColumn(prefix, n, leadingSuffix) << " and is not read\n";
     }

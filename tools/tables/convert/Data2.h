@@ -45,6 +45,14 @@ private:
     const std::string* cell(std::string_view column) const;
 };
 
+// What a column of a table written through unchanged holds; a required one may not be empty.
+struct ColumnSpec {
+    enum class Kind { Text, Number, Whole };
+    std::string name;
+    Kind kind = Kind::Whole;
+    bool required = true;
+};
+
 class AuthoringTable {
 public:
     // Stops on a header without "id" first, a duplicate column or id, or an id that is no whole number.
@@ -55,8 +63,9 @@ public:
     const std::vector<AuthoringRow>& rows() const { return rows_; }  // in file order
     const AuthoringRow* find(std::int64_t id) const;
 
-    // The table as it stands: rows keyed by id in file order, each cell under its column name.
-    tabletext::Table unchanged() const;
+    // The table as it stands: rows keyed by id in file order, each cell under its column name, once every
+    // cell has been checked against `columns` (checkCells).
+    tabletext::Table unchanged(const std::vector<ColumnSpec>& columns) const;
     tabletext::Table unchangedRow(const AuthoringRow& row) const;  // every cell of the row
 
 private:
@@ -75,6 +84,11 @@ struct ColumnGroup {
 // Stops the run on a column that is neither one of `names` nor of one of the `groups`.
 void checkColumns(const AuthoringTable& table, const std::vector<std::string>& names,
                   const std::vector<ColumnGroup>& groups);
+
+// Stops the run, naming the file, line and id, on an empty required cell, a cell that is no finite number in
+// a number column, or one that is no whole number within 32 bits in a whole column. Other columns are not
+// checked (a table written through unchanged keeps them).
+void checkCells(const AuthoringTable& table, const std::vector<ColumnSpec>& columns);
 
 // The group numbers 1, 2, ... of a row, up to the first whose leading column is absent.
 std::vector<int> groupNumbers(const AuthoringRow& row, const std::string& prefix, const std::string& leadingSuffix);

@@ -37,6 +37,8 @@ void checkEnemyColumns(const AuthoringRecord& rec) {
     checkColumns(rec.table("bulletQueue"),
                  {"shape", "distance", "quantity", "interval", "radius", "angle", "rotation", "isDisperse"}, {});
     checkColumns(rec.table("laser"), {"firstShootTime", "shootFrequence", "delay", "texture", "quantity", "scaleX", "attack"}, {});
+    // Copied whole into the guns that name it.
+    checkCells(rec.table("bulletTrace"), {{"rateX", ColumnSpec::Kind::Number}, {"rateY", ColumnSpec::Kind::Number}});
 }
 
 tabletext::Table look(const AuthoringRecord& rec, const AuthoringRow& enemy) {

@@ -9,6 +9,10 @@ const std::vector<std::string> kLevelTables = {"level", "wave", "levelInfo", "sp
 
 namespace {
 
+// The drop plans, written through unchanged: whole numbers, as the game reads them.
+const std::vector<ColumnSpec> kLevelLeaveColumns = {{"prop_1"}, {"prop_2"}, {"prop_3"}, {"prop_4"},
+                                                    {"prop_5"}, {"prop_6"}, {"prop_7"}};
+
 const char* const kInfoFields[] = {"name", "engine", "enemyPower", "timeLimit", "condition",
                                    "information", "bossTexture", "reward", "leaveLimit", "bossInfo"};
 
@@ -97,8 +101,8 @@ std::vector<std::pair<std::string, tabletext::Table>> buildLevelTables(const Aut
     for (const AuthoringRow& r : rec.table("specialWave").rows()) special.set(r.id(), specialRow(rec, r));
     return {{"level", std::move(level)},
             {"levelInfo", std::move(info)},
-            {"levelLeave", rec.table("levelLeave").unchanged()},
-            {"leaveChild", rec.table("leaveChild").unchanged()},
+            {"levelLeave", rec.table("levelLeave").unchanged(kLevelLeaveColumns)},
+            {"leaveChild", rec.table("leaveChild").unchanged({{"num"}, {"min"}, {"max"}})},
             {"specialWave", std::move(special)}};
 }
 

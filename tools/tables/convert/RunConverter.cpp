@@ -44,13 +44,20 @@ void writeReplacing(const std::filesystem::path& target, const std::string& text
 
 int runConverter(const Converter& c, int argc, char** argv) {
     std::filesystem::path in = ".", out = ".";
+    const std::string usage = "usage: " + c.name + " [--in DIR] [--out DIR]\n"
+                              "Writes " + c.module + ".cpp into --out from the designers' tables in --in/data2" +
+                              (c.withData1 ? " and --in/data1.inc" : "") + "; both are the current folder by default.\n";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--in" || arg == "--out") && i + 1 < argc) {
             (arg == "--in" ? in : out) = argv[++i];
             continue;
         }
-        std::cerr << "usage: " << c.name << " [--in DIR] [--out DIR]\n";
+        if (arg == "--help" || arg == "-h") {
+            std::cout << usage;
+            return 0;
+        }
+        std::cerr << usage;
         return 2;
     }
     try {

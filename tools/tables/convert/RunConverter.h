@@ -28,7 +28,8 @@ std::string convertModule(const Converter& c, const std::filesystem::path& in);
 
 // The program: `name [--in DIR] [--out DIR]`, both the current folder by default. Writes
 // <out>/<module>.cpp through a temporary file, so a failed run leaves the previous file in place.
-// Returns the exit code: 0 done, 1 stopped, 2 bad arguments.
+// `--help` prints the usage. Returns the exit code: 0 done (or the usage asked for), 1 stopped, 2 bad
+// arguments.
 int runConverter(const Converter& c, int argc, char** argv);
 
 }  // namespace convert

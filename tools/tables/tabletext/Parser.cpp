@@ -3,6 +3,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/Utf8.h"
 #include "tabletext/Number.h"
 
 namespace tabletext {
@@ -21,8 +22,11 @@ public:
     }
 
 private:
+    static constexpr int kMaxDepth = 32;
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 
     [[noreturn]] void fail(const std::string& what) const {
         std::size_t line = 1, column = 1;
@@ -53,6 +57,8 @@ private:
 
     Table table() {
         expect('{', "\"{\"");
+        // Rows nest five levels deep; far deeper is damage, and would only exhaust the stack.
+        if (++depth_ > kMaxDepth) fail("tables nested deeper than " + std::to_string(kMaxDepth) + " levels");
         Table t;
         std::set<Key> seen;
         for (;;) {
@@ -60,6 +66,7 @@ private:
             if (atEnd()) fail("unterminated table");
             if (peek() == '}') {
                 ++pos_;
+                --depth_;
                 return t;
             }
             std::size_t keyAt = pos_;
@@ -134,7 +141,13 @@ private:
                 fail("unterminated string");
             }
             char c = text_[pos_++];
-            if (c == '"') return out;
+            if (c == '"') {
+                if (const auto bad = engine::findInvalidUtf8(out)) {
+                    pos_ = start + 1 + *bad;
+                    fail("a string that is not UTF-8");
+                }
+                return out;
+            }
             if (c != '\\') {
                 out += c;
                 continue;
