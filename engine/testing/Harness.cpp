@@ -127,7 +127,7 @@ void Harness::sendTouch(TouchPhase phase, Vec2 point, int touchId) {
     t.previousLocation = lastTouch_[s];
     t.startLocation = touchStart_[s];
     lastTouch_[s] = point;
-    Director::instance().getEventDispatcher().dispatchTouches(phase, {t});
+    Director::instance().getEventDispatcher().dispatchTouches(phase, std::span<Touch>(&t, 1));
 }
 
 void Harness::tap(Vec2 point, int touchId) {

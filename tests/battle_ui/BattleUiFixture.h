@@ -44,6 +44,15 @@ protected:
         dataUser::setUuidSource({});
     }
 
+    // Stands the clock on a fixed minute of a day the profile has already begun, so that the hub's bar has
+    // nothing to reset or regenerate and only the battle changes the profile.
+    void standOnToday() {
+        const engine::LocalDateTime today{2026, 5, 20, 9, 30, 0};
+        harness.setClock(today);
+        dataUser::setDaily(today.year, today.month, today.day);
+        dataUser::setEnergyUpdate(today.year, today.month, today.day, today.hour, today.minute, 0);
+    }
+
     engine::Node* content() const { return scene() ? scene()->getChildByTag(IndexScene::kContentTag) : nullptr; }
 
     // A bare running scene for screens tested on their own.

@@ -96,9 +96,12 @@ TEST_F(Hud, StartsFullWithTheProfilesCountsAndTheLevelsBoss) {
     EXPECT_EQ(log.errors(), 0);
 }
 
-TEST_F(Hud, ALevelWithoutABossHasAnEmptyName) {
+TEST_F(Hud, ALevelWithoutABossNameShowsNoNamePlate) {
     build(1);
     EXPECT_EQ(text("Panel_7/Image_31/Label_32"), "");
+    EXPECT_FALSE(at("Panel_7/Image_31")->isVisible());
+    build(4);
+    EXPECT_TRUE(at("Panel_7/Image_31")->isVisible());
 }
 
 struct HpCase {

@@ -17,8 +17,6 @@ namespace {
 using battle_ui_test::BattleUiTest;
 using battle_ui_test::ByName;
 
-const engine::LocalDateTime kToday{2026, 5, 20, 9, 30, 0};
-
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -27,10 +25,7 @@ std::string fileBytes(const std::filesystem::path& path) {
 class ResultScreens : public BattleUiTest {
 protected:
     ResultScreens() {
-        // Today's bar has nothing to reset or regenerate, so only the battle changes the profile.
-        harness.setClock(kToday);
-        dataUser::setDaily(kToday.year, kToday.month, kToday.day);
-        dataUser::setEnergyUpdate(kToday.year, kToday.month, kToday.day, kToday.hour, kToday.minute, 0);
+        standOnToday();
     }
     WinLayer* win() const { return dynamic_cast<WinLayer*>(content()); }
     std::string barText(const char* name) const {

@@ -11,10 +11,7 @@ using battle_ui_test::BattleUiTest;
 class ResultShots : public BattleUiTest {
 protected:
     ResultShots() {
-        const engine::LocalDateTime today{2026, 5, 20, 9, 30, 0};
-        harness.setClock(today);
-        dataUser::setDaily(today.year, today.month, today.day);
-        dataUser::setEnergyUpdate(today.year, today.month, today.day, today.hour, today.minute, 0);
+        standOnToday();
         setBalances(80, 26500);
     }
     static engine::Color4B pixel(const engine::Image& frame, double x, double y) {

@@ -102,6 +102,36 @@ TEST(Actions, RotateToTurnsTheShortWayAndLandsOnTheGivenAngle) {
     }
 }
 
+// A light that flips about one axis and then the other, without end: each angle of the pair turns on its own.
+TEST(Actions, RotationPairsTurnEachAxisOnItsOwn) {
+    Stage s;
+    s.node->setRotation(0);
+    s.node->runAction(RepeatForever::create(Sequence::create(RotateTo::create(1, 0, 180), RotateTo::create(1, 180, 360))));
+    struct Mark {
+        int frame;
+        double x, y;
+    } marks[] = {
+        {30, 0, 90}, {60, 0, 180}, {90, 90, 270}, {120, 180, 360},
+        {150, 270, 450},  // round again, clockwise on both: from 180 to 0 and from 360 to 180 run on
+        {180, 0, 180},    // each lands on the given angle itself
+    };
+    for (const Mark& m : marks) {
+        s.h.stepFrames(m.frame - s.frame());
+        EXPECT_NEAR(s.node->getRotationSkewX(), m.x, 1e-9) << "frame " << m.frame;
+        EXPECT_NEAR(s.node->getRotationSkewY(), m.y, 1e-9) << "frame " << m.frame;
+    }
+
+    auto by = RotateBy::create(0.5, 90, -30);
+    s.node->stopAllActions();
+    s.node->runAction(Sequence::create(by, by->reverse()));
+    s.h.stepFrames(30);
+    EXPECT_NEAR(s.node->getRotationSkewX(), 90, 1e-9);
+    EXPECT_NEAR(s.node->getRotationSkewY(), 150, 1e-9);
+    s.h.stepFrames(30);
+    EXPECT_NEAR(s.node->getRotationSkewX(), 0, 1e-9);
+    EXPECT_NEAR(s.node->getRotationSkewY(), 180, 1e-9);
+}
+
 TEST(Actions, BlinkHidesTheFirstHalfOfEachBlink) {
     Stage s;
     s.node->runAction(Blink::create(0.5, 2));

@@ -50,6 +50,58 @@ TEST(NodeTree, DrawOrderFollowsZThenArrival) {
     }
 }
 
+// Children come and go in any order (bullets leave from the middle of their layer): the rest keep their
+// order, lookups and counts stay right, and newcomers still sort by z.
+TEST(NodeTree, ChildrenRemovedFromAnywhereLeaveTheOthersInOrder) {
+    struct Step {
+        char op;  // '+' add (name, z), '-' remove by name, 'z' reorder (name, z), '*' remove all
+        std::string name;
+        int z;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"middle and first go", {{'+', "a", 0}, {'+', "b", 0}, {'+', "c", 0}, {'+', "d", 0}, {'-', "b", 0},
+                                 {'-', "a", 0}}, {"c", "d"}},
+        {"the last goes, a newcomer takes the end", {{'+', "a", 0}, {'+', "b", 0}, {'-', "b", 0}, {'+', "c", 0}},
+         {"a", "c"}},
+        {"a newcomer of lower z after a removal", {{'+', "a", 0}, {'+', "b", 2}, {'+', "c", 2}, {'-', "b", 0},
+                                                   {'+', "d", 1}}, {"a", "d", "c"}},
+        {"reordered past a hole", {{'+', "a", 0}, {'+', "b", 0}, {'+', "c", 0}, {'-', "b", 0}, {'z', "a", 3},
+                                   {'+', "d", 0}}, {"c", "d", "a"}},
+        {"all go, then one comes", {{'+', "a", 0}, {'+', "b", 0}, {'-', "a", 0}, {'*', "", 0}, {'+', "e", 0}},
+         {"e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        auto parent = Node::create();
+        for (const Step& st : c.steps) {
+            if (st.op == '+') parent->addChild(Node::create(), st.z, st.name);
+            if (st.op == '-') parent->removeChildByName(st.name);
+            if (st.op == 'z') parent->getChildByName(st.name)->setLocalZOrder(st.z);
+            if (st.op == '*') parent->removeAllChildren();
+        }
+        EXPECT_EQ(parent->getChildrenCount(), c.expected.size());
+        std::vector<std::string> names;
+        parent->forEachChild([&](Node* n) { names.push_back(n->getName()); });
+        EXPECT_EQ(names, c.expected) << "walked";
+        names.clear();
+        for (const auto& n : parent->getChildren()) names.push_back(n->getName());
+        EXPECT_EQ(names, c.expected) << "listed";
+        for (const auto& name : c.expected) {
+            Node* n = parent->getChildByName(name);
+            ASSERT_NE(n, nullptr) << name;
+            n->removeFromParent();
+            EXPECT_EQ(parent->getChildByName(name), nullptr) << name << " removed by itself";
+        }
+        EXPECT_EQ(parent->getChildrenCount(), 0u);
+    }
+}
+
 TEST(NodeTree, ReorderingMovesANodeBehindItsNewZGroup) {
     test::Harness h;
     std::vector<std::string> log;

@@ -2,6 +2,8 @@
 // pacer's waits and catch-up steps.
 #include "RenderTestSupport.h"
 
+#include <cmath>
+
 #include "../../engine/src/backend/sdl/FramePacer.h"
 #include "../../engine/src/backend/sdl/PointerInput.h"
 #include "engine/Scene.h"
@@ -89,28 +91,49 @@ TEST_F(PointerTouches, DragsCarryTheirStartAndPreviousPointAndOnlyPressedPointer
     EXPECT_EQ(seen[4].id, 3);
 }
 
-TEST(FramePacing, WaitsWhenEarlyCatchesUpAFewStepsWhenLateAndForgetsLongStalls) {
+TEST(FramePacing, WaitsWhenEarlyAndDropsTheTimeALateFrameLost) {
     constexpr double step = 1.0 / 60;
     struct Shown {
         double at;  // in steps since the first one ran at 0
         double wait;
-        int catchUp;
     } frames[] = {
-        {0.25, 0.75, 0},  // early: wait for the step due at 1
-        {1.5, 0.5, 0},    // the step at 2 is due in half a step
-        {2.9, 0.1, 0},
-        {5.5, 0, 1},      // late: the step due at 4 runs now, and the one owed for 5 with it
-        {5.6, 0.4, 0},
-        {30, 0, 4},       // a long stall: four more at once, the rest forgotten
-        {30.2, 0.8, 0},   // next due one step after the stall
+        {0.25, 0.75},  // early: wait for the step due at 1
+        {1.5, 0.5},    // the step at 2 is due in half a step
+        {2.9, 0.1},
+        {4.3, 0},      // late by less than a step: the step due at 4 runs now and the beat holds
+        {4.6, 0.4},    // so the next is due at 5
+        {8.5, 0},      // two and a half steps late: one step runs now, the lost time is dropped
+        {8.9, 0.6},    // next due one step after the late frame, at 9.5
+        {40, 0},       // a long stall: still one step
+        {40.5, 0.5},
     };
-    FramePacer pacer(step, 4);
+    FramePacer pacer(step);
     pacer.start(0);
     for (const auto& f : frames) {
         SCOPED_TRACE(f.at);
-        const auto pace = pacer.frameShown(f.at * step);
-        EXPECT_NEAR(pace.waitSeconds, f.wait * step, 1e-9);
-        EXPECT_EQ(pace.catchUpSteps, f.catchUp);
+        EXPECT_NEAR(pacer.frameShown(f.at * step).waitSeconds, f.wait * step, 1e-9);
+    }
+}
+
+// A display that shows a frame on each of its refreshes (the swap waits for the next one): the game steps 60
+// times a second on fast displays, and a slow one slows it down rather than making it skip.
+TEST(FramePacing, SixtyStepsASecondOnAnyRefresh) {
+    struct Display {
+        double hz;
+        int stepsPerSecond;
+    } displays[] = {{60, 60}, {75, 60}, {120, 60}, {144, 60}, {240, 60}, {30, 30}, {45, 45}};
+    for (const auto& d : displays) {
+        SCOPED_TRACE(d.hz);
+        FramePacer pacer(1.0 / 60);
+        double now = 0;
+        pacer.start(now);
+        int steps = 0;
+        while (now < 1.0 - 1e-9) {
+            ++steps;  // a step runs at `now`, and its frame is shown on the next refresh
+            now = (std::floor(now * d.hz + 1e-6) + 1) / d.hz;
+            now += pacer.frameShown(now).waitSeconds;
+        }
+        EXPECT_EQ(steps, d.stepsPerSecond);
     }
 }
 

@@ -29,16 +29,19 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-    // Set by the action manager when the action is removed while the manager is stepping.
+    // Set by the action manager when the action is stopped or done; a composite checks it after each step
+    // it hands on, since a callback inside may have stopped the whole action.
     bool isRemoved() const { return removed_; }
-    void markRemoved() { removed_ = true; }
 
 protected:
     Node* target_ = nullptr;
 
 private:
+    friend class ActionManager;
     int tag_ = kInvalidTag;
     bool removed_ = false;
+    // The action pass it was started in, so it takes its first step in the next one.
+    uint64_t startedInPass_ = 0;
 };
 
 class FiniteTimeAction : public Action {

@@ -1,6 +1,10 @@
 #pragma once
 // Steps every running action once per frame, target by target in the order their first action was run.
-#include <unordered_map>
+// Each target with actions has one entry, found through the node itself: running, stopping and finishing an
+// action cost the target's own few actions, never the number of targets, and the entries' storage is
+// reused, so a steady battle allocates nothing here. An action may be stopped at any time, inside its own
+// callback or another's, or between passes; it is stopped once and never steps again.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Action.h"
@@ -9,7 +13,13 @@ namespace engine {
 
 class ActionManager {
 public:
-    // The action starts at once; it takes its first step in the next action pass.
+    ActionManager() = default;
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    // The action starts at once; it takes its first step in the next action pass. An action object that
+    // was stopped may be run again (a pooled bullet keeps its animation).
     void addAction(ActionPtr action, Node* target);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
@@ -21,21 +31,35 @@ public:
     // One frame for the actions of every active target.
     void update(double dt);
 
+    // Targets that have an entry (some may be emptied until the next pass tidies them).
+    size_t entryCount() const { return entries_.size(); }
+
 private:
     struct Entry {
-        Node* target = nullptr;
-        std::vector<ActionPtr> actions;
+        Node* target = nullptr;  // null once the target has left
+        std::vector<ActionPtr> actions;  // stopped ones are null or marked, until tidied
+        size_t live = 0;
     };
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;
-    void finish(Action& action);
-    void sweep();
+    Entry& entryFor(Node* target);
+    // Marks the action stopped and stops it; an entry left without actions lets go of its target.
+    void finish(Entry& entry, Action& action);
+    void release(Entry& entry);
+    // Drops the stopped actions from an entry's list.
+    void tidy(Entry& entry);
+    template <class Match>
+    void stopWhere(const Node* target, Match match, bool onlyFirst);
+    // Removes the entries let go, keeping the others in order.
+    void compact();
 
     std::vector<Entry> entries_;
-    std::unordered_map<const Node*, size_t> index_;
-    std::vector<std::pair<Node*, ActionPtr>> pending_;
+    // Action lists of entries gone, kept with their capacity for the next targets.
+    std::vector<std::vector<ActionPtr>> spareLists_;
+    uint64_t pass_ = 1;
     bool updating_ = false;
-    bool dirty_ = false;
+    int stopping_ = 0;
+    bool needsCompact_ = false;
 };
 
 }  // namespace engine

@@ -36,10 +36,14 @@ struct Scale {
     static Value read(const Node& n) { return {n.getScaleX(), n.getScaleY()}; }
     static void write(Node& n, Value v) { n.setScale(v.x, v.y); }
 };
+// The two rotation-skew angles (x, y); a plain rotation has them equal.
 struct Rotation {
-    using Value = double;
-    static Value read(const Node& n) { return n.getRotation(); }
-    static void write(Node& n, Value v) { n.setRotation(v); }
+    using Value = Vec2;
+    static Value read(const Node& n) { return {n.getRotationSkewX(), n.getRotationSkewY()}; }
+    static void write(Node& n, Value v) {
+        n.setRotationSkewX(v.x);
+        n.setRotationSkewY(v.y);
+    }
 };
 struct Skew {
     using Value = Vec2;
@@ -225,28 +229,39 @@ protected:
 };
 
 // --- Rotation (degrees, clockwise) ---
+// One angle turns the whole node; a pair turns its two rotation-skew angles (x, y) each on its own.
 
 // Turns to an absolute angle the short way: at most half a turn, clockwise when it is exactly half. On the way
 // the angle runs on from the node's own (from 350 to 10 it runs 350 .. 370); the last frame sets the given
-// angle itself (10, the same direction as 370).
+// angle itself (10, the same direction as 370). Each angle of a pair turns so.
 class RotateTo : public TweenTo<tween::Rotation, RotateTo> {
 public:
     using TweenTo::TweenTo;
-    static std::shared_ptr<RotateTo> create(double duration, double angle) { return make<RotateTo>(duration, angle); }
+    static std::shared_ptr<RotateTo> create(double duration, double angle) {
+        return make<RotateTo>(duration, Vec2{angle, angle});
+    }
+    static std::shared_ptr<RotateTo> create(double duration, double angleX, double angleY) {
+        return make<RotateTo>(duration, Vec2{angleX, angleY});
+    }
     void update(double progress) override;
 
 protected:
-    double endFrom(const double& start) const override;
+    Vec2 endFrom(const Vec2& start) const override;
 };
 
 class RotateBy : public TweenBy<tween::Rotation, RotateBy> {
 public:
     using TweenBy::TweenBy;
-    static std::shared_ptr<RotateBy> create(double duration, double angle) { return make<RotateBy>(duration, angle); }
+    static std::shared_ptr<RotateBy> create(double duration, double angle) {
+        return make<RotateBy>(duration, Vec2{angle, angle});
+    }
+    static std::shared_ptr<RotateBy> create(double duration, double angleX, double angleY) {
+        return make<RotateBy>(duration, Vec2{angleX, angleY});
+    }
     FiniteActionPtr reverse() const override;
 
 protected:
-    double endFrom(const double& start) const override { return start + amount_; }
+    Vec2 endFrom(const Vec2& start) const override { return start + amount_; }
 };
 
 // --- Skew (degrees) ---

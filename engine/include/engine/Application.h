@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<uint64_t> seed;    // seeds the process-wide random generator
     Size window{540, 960};           // window size in pixels
     std::string screenshot;          // with --frames: save the last frame to this PNG
+    std::string treeDump;            // at the end: write the running scene's node tree to this file
 };
 
 // The options, or a message for an unknown or malformed option.

@@ -3,7 +3,11 @@
 // topmost first, and hear nothing while their node is not in the running scene; fixed-priority listeners
 // come before them (priority below 0) or after them (above 0), lower numbers first. Listeners added during a
 // dispatch hear from the next dispatch on; a listener removed during a dispatch hears nothing more.
+// A dispatch costs in proportion to the listeners: the drawing order of the scene is numbered once and again
+// only after the tree changed, and the lists a dispatch works with keep their storage from one to the next.
+#include <deque>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,7 +30,9 @@ public:
     size_t listenerCount() const;
 
     void dispatchCustomEvent(const std::string& name, std::any userData = {});
-    void dispatchTouches(TouchPhase phase, std::vector<Touch> touches);
+    void dispatchTouches(TouchPhase phase, std::vector<Touch> touches) { dispatchTouches(phase, std::span<Touch>(touches)); }
+    // The listeners may change the touches they are handed (they are theirs for this dispatch).
+    void dispatchTouches(TouchPhase phase, std::span<Touch> touches);
     void dispatchKey(int keyCode, bool pressed);
 
     // Sees every custom event before its listeners do, without being one (test recorders watch this way).
@@ -43,10 +49,14 @@ public:
 
 private:
     void add(EventListenerPtr listener);
-    // Listeners of the given type in delivery order.
-    std::vector<EventListener*> ordered(EventListener::Type type, const std::string* customName) const;
+    // Listeners of the given type in delivery order, in the list of this dispatch's depth.
+    const std::vector<EventListener*>& ordered(EventListener::Type type, const std::string* customName);
+    // Numbers the running scene's nodes in drawing order, unless nothing moved since the last time.
+    void numberScene();
+    bool numbered(const Node* node) const;
     void beginDispatch() { ++dispatching_; }
     void endDispatch();
+    void unregister(EventListener& listener);
 
     std::vector<EventListenerPtr> listeners_;
     std::vector<EventListenerPtr> pending_;
@@ -54,6 +64,12 @@ private:
     bool inputEnabled_ = true;
     uint64_t nextOrder_ = 1;
     CustomEventObserver customObserver_;
+    // One list per depth of nested dispatches (a deque keeps each list where it is as more are added).
+    std::deque<std::vector<EventListener*>> orderedLists_;
+    std::deque<std::vector<Touch*>> unswallowedLists_;
+    const Node* numberedScene_ = nullptr;
+    uint64_t numberedRevision_ = 0;
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -49,8 +49,11 @@ public:
     void removeFromParent(bool cleanup = true);
 
     Node* getParent() const { return parent_; }
-    const std::vector<NodePtr>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
+    const std::vector<NodePtr>& getChildren() const {
+        if (holes_ > 0) closeHoles();
+        return children_;
+    }
+    size_t getChildrenCount() const { return children_.size() - holes_; }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
     template <class T>
@@ -181,15 +184,30 @@ protected:
     // Hooks for drawables that must react to changes of their displayed looks.
     virtual void onDisplayedLooksChanged() {}
 
+    // Counts every change to which nodes are where in a tree (children added, removed or reordered), so
+    // what is worked out from the order of drawing is worked out again only after a change.
+    static uint64_t treeRevision();
+
 private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+    friend class Scheduler;
+    static constexpr size_t kNoEntry = SIZE_MAX;
+
     void insertChild(NodePtr child, int localZOrder);
     void detachChild(size_t index, bool cleanup);
+    // A removed child leaves a hole, closed on the next walk of the list, so removing one costs the same
+    // however many siblings it has.
+    void closeHoles() const;
+    void renumberChildren(size_t from);
     void updateDisplayedOpacity(unsigned char parentOpacity);
     void updateDisplayedColor(Color3B parentColor);
     void markTransformDirty() { transformDirty_ = true; }
 
     Node* parent_ = nullptr;
-    std::vector<NodePtr> children_;
+    mutable std::vector<NodePtr> children_;  // never ends in a hole
+    mutable size_t holes_ = 0;
+    size_t indexInParent_ = 0;
     int localZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
     int tag_ = kInvalidTag;
@@ -210,6 +228,18 @@ private:
 
     bool running_ = false;
     bool paused_ = false;
+    // Where the action manager keeps this node's actions.
+    size_t actionEntry_ = kNoEntry;
+    // The scheduler's: where its per-frame update is (in the list of pending ones, when updatePending_) and
+    // how many timers it has, so a node with none is unscheduled without a look at anyone else's.
+    size_t updateSlot_ = kNoEntry;
+    bool updatePending_ = false;
+    size_t timerCount_ = 0;
+    // The event dispatcher's: listeners bound to this node, and its place in the drawing order as last
+    // numbered (valid while drawStamp_ is the dispatcher's current stamp).
+    size_t boundListeners_ = 0;
+    uint64_t drawIndex_ = 0;
+    uint64_t drawStamp_ = 0;
     std::function<void()> onEnterCallback_, onExitCallback_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Timers and per-frame updates. Every frame is exactly 1/60 s of game time, so a timer's calls land on whole
-// frames: a timer of interval I fires on the frame where the time since its last call reaches I.
+// frames: a timer of interval I fires on the frame where the time since its last call reaches I. A node
+// knows where its update is and how many timers it has: scheduling and unscheduling its update, and
+// unscheduling a node without timers, cost the same however many nodes are scheduled.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -59,6 +61,10 @@ private:
 
     void addTimer(Timer timer);
     void runTimer(Timer& t, double dt);
+    // Marks a timer dead, once.
+    void kill(Timer& t);
+    Update* findUpdate(const Node* target);
+    void placeUpdate(std::vector<Update>& list, size_t index, bool pending);
     void sweep();
 
     std::vector<Timer> timers_;

@@ -94,16 +94,18 @@ FiniteActionPtr ScaleBy::reverse() const {
 
 // --- Rotation ---
 
-double RotateTo::endFrom(const double& start) const { return start + shortestTurn(start, end_); }
+Vec2 RotateTo::endFrom(const Vec2& start) const {
+    return {start.x + shortestTurn(start.x, end_.x), start.y + shortestTurn(start.y, end_.y)};
+}
 
 void RotateTo::update(double progress) {
     if (progress == 1.0)
-        target_->setRotation(end_);
+        tween::Rotation::write(*target_, end_);
     else
         Tween::update(progress);
 }
 
-FiniteActionPtr RotateBy::reverse() const { return create(duration_, -amount_); }
+FiniteActionPtr RotateBy::reverse() const { return create(duration_, -amount_.x, -amount_.y); }
 
 // --- Skew ---
 

@@ -3,6 +3,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/TreeDump.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ int Application::run(const AppOptions& options, const std::function<void()>& sta
         if (options.frames && ++frames >= *options.frames) break;
     }
     int status = 0;
+    if (!options.treeDump.empty() && !writeTreeDump(director.getRunningScene(), options.treeDump)) status = 1;
     if (!options.screenshot.empty() && !backend->saveScreenshot(options.screenshot)) {
         logError("could not save the screenshot to " + options.screenshot);
         status = 1;

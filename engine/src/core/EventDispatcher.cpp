@@ -1,7 +1,6 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -10,14 +9,8 @@
 namespace engine {
 namespace {
 
-// Numbers every node of the running scene in drawing order: the later it is drawn, the higher.
-void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, size_t>& out) {
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i].get(), out);
-    out.emplace(node, out.size());
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i].get(), out);
-}
+// Stamps are unique across dispatchers, so numbers left in a node by an earlier director never count.
+uint64_t g_lastStamp = 0;
 
 bool hasClaimed(const std::vector<int>& claimed, int id) {
     return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
@@ -26,14 +19,21 @@ bool hasClaimed(const std::vector<int>& claimed, int id) {
 }  // namespace
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerPtr listener, Node* node) {
-    if (!listener || !node) return;
+    if (!listener || !node || listener->registered_) {
+        if (listener && listener->registered_) logError("EventDispatcher: a listener may be added only once");
+        return;
+    }
     listener->node_ = node;
     listener->fixedPriority_ = 0;
+    ++node->boundListeners_;
     add(std::move(listener));
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListenerPtr listener, int priority) {
-    if (!listener) return;
+    if (!listener || listener->registered_) {
+        if (listener) logError("EventDispatcher: a listener may be added only once");
+        return;
+    }
     if (priority == 0) {
         logError("addEventListenerWithFixedPriority: priority 0 is for listeners bound to a node");
         priority = 1;
@@ -51,10 +51,6 @@ std::shared_ptr<EventListenerCustom> EventDispatcher::addCustomEventListener(con
 }
 
 void EventDispatcher::add(EventListenerPtr listener) {
-    if (listener->registered_) {
-        logError("EventDispatcher: a listener may be added only once");
-        return;
-    }
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
     if (dispatching_ > 0)
@@ -63,9 +59,15 @@ void EventDispatcher::add(EventListenerPtr listener) {
         listeners_.push_back(std::move(listener));
 }
 
+void EventDispatcher::unregister(EventListener& listener) {
+    if (!listener.registered_) return;
+    listener.registered_ = false;
+    if (listener.node_ && listener.node_->boundListeners_ > 0) --listener.node_->boundListeners_;
+}
+
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
-    listener->registered_ = false;
+    unregister(*listener);
     if (dispatching_ == 0) endDispatch();
 }
 
@@ -74,8 +76,8 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
     bool any = false;
     for (auto* list : {&listeners_, &pending_})
         for (auto& l : *list)
-            if (l->node_ == node) {
-                l->registered_ = false;
+            if (l->node_ == node && l->registered_) {
+                unregister(*l);
                 any = true;
             }
     if (any && dispatching_ == 0) endDispatch();
@@ -86,13 +88,13 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name) {
         for (auto& l : *list)
             if (l->getType() == EventListener::Type::Custom &&
                 static_cast<EventListenerCustom&>(*l).eventName == name)
-                l->registered_ = false;
+                unregister(*l);
     if (dispatching_ == 0) endDispatch();
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto* list : {&listeners_, &pending_})
-        for (auto& l : *list) l->registered_ = false;
+        for (auto& l : *list) unregister(*l);
     if (dispatching_ == 0) endDispatch();
 }
 
@@ -112,8 +114,36 @@ void EventDispatcher::endDispatch() {
     pending_.clear();
 }
 
-std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, const std::string* customName) const {
-    std::vector<EventListener*> out;
+void EventDispatcher::numberScene() {
+    const Scene* scene = Director::current() ? Director::current()->getRunningScene() : nullptr;
+    // A scene made where the last one stood has not been numbered: its own stamp tells.
+    if (scene == numberedScene_ && Node::treeRevision() == numberedRevision_ && stamp_ != 0 &&
+        (!scene || numbered(scene)))
+        return;
+    numberedScene_ = scene;
+    numberedRevision_ = Node::treeRevision();
+    stamp_ = ++g_lastStamp;
+    if (!scene) return;
+    // The later a node is drawn, the higher its number.
+    uint64_t next = 0;
+    auto number = [&](auto& self, Node* node) -> void {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) self(self, children[i].get());
+        node->drawIndex_ = next++;
+        node->drawStamp_ = stamp_;
+        for (; i < children.size(); ++i) self(self, children[i].get());
+    };
+    number(number, const_cast<Scene*>(scene));
+}
+
+bool EventDispatcher::numbered(const Node* node) const { return node->drawStamp_ == stamp_; }
+
+const std::vector<EventListener*>& EventDispatcher::ordered(EventListener::Type type, const std::string* customName) {
+    const size_t depth = dispatching_ > 0 ? static_cast<size_t>(dispatching_ - 1) : 0;
+    while (orderedLists_.size() <= depth) orderedLists_.emplace_back();
+    std::vector<EventListener*>& out = orderedLists_[depth];
+    out.clear();
     bool anyBound = false;
     for (const auto& l : listeners_) {
         if (l->getType() != type || !l->registered_ || !l->enabled_) continue;
@@ -122,19 +152,17 @@ std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type, c
         anyBound = anyBound || l->node_;
         out.push_back(l.get());
     }
-    // Numbering the scene walks every node; events heard only by fixed-priority listeners (the battle's,
-    // many a frame) skip it.
-    std::unordered_map<const Node*, size_t> drawIndex;
+    // Events heard only by fixed-priority listeners (the battle's, many a frame) need no numbering.
     if (anyBound) {
-        if (const Scene* scene = Director::current() ? Director::current()->getRunningScene() : nullptr)
-            numberInDrawOrder(scene, drawIndex);
-        std::erase_if(out, [&](const EventListener* l) { return l->node_ && !drawIndex.count(l->node_); });
+        numberScene();
+        std::erase_if(out, [&](const EventListener* l) { return l->node_ && !numbered(l->node_); });
     }
     auto rank = [](const EventListener* l) { return l->fixedPriority_ < 0 ? 0 : l->fixedPriority_ == 0 ? 1 : 2; };
-    std::stable_sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {
+    // A total order (the order of adding breaks every tie), so a plain sort gives one answer.
+    std::sort(out.begin(), out.end(), [&](const EventListener* a, const EventListener* b) {
         if (rank(a) != rank(b)) return rank(a) < rank(b);
         if (a->node_ && b->node_) {
-            const size_t ia = drawIndex.at(a->node_), ib = drawIndex.at(b->node_);
+            const uint64_t ia = a->node_->drawIndex_, ib = b->node_->drawIndex_;
             // Topmost node first; among listeners of one node, the latest added first.
             if (ia != ib) return ia > ib;
             return a->order_ > b->order_;
@@ -159,10 +187,12 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any user
     endDispatch();
 }
 
-void EventDispatcher::dispatchTouches(TouchPhase phase, std::vector<Touch> touches) {
+void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<Touch> touches) {
     if (!inputEnabled_ || touches.empty()) return;
     beginDispatch();
-    std::vector<Touch*> rest;
+    while (unswallowedLists_.size() < static_cast<size_t>(dispatching_)) unswallowedLists_.emplace_back();
+    std::vector<Touch*>& rest = unswallowedLists_[static_cast<size_t>(dispatching_ - 1)];
+    rest.clear();
     for (Touch& touch : touches) {
         bool swallowed = false;
         for (EventListener* base : ordered(EventListener::Type::TouchOneByOne, nullptr)) {

@@ -3,10 +3,17 @@
 namespace engine {
 
 AffineTransform Placement::toTransform() const {
-    // Clockwise on a y-up screen is a negative angle.
-    const double rx = -degToRad(rotationX), ry = -degToRad(rotationY);
+    // Clockwise on a y-up screen is a negative angle. Most things (bullets) are not turned, or turned whole:
+    // no sines then, or one pair.
+    double cosX = 1, sinX = 0, cosY = 1, sinY = 0;
+    if (rotationX != 0 || rotationY != 0) {
+        cosX = std::cos(-degToRad(rotationX));
+        sinX = std::sin(-degToRad(rotationX));
+        cosY = rotationY == rotationX ? cosX : std::cos(-degToRad(rotationY));
+        sinY = rotationY == rotationX ? sinX : std::sin(-degToRad(rotationY));
+    }
     // The columns are where the horizontal and the vertical axis go.
-    AffineTransform m{std::cos(ry), std::sin(ry), -std::sin(rx), std::cos(rx), position.x, position.y};
+    AffineTransform m{cosY, sinY, -sinX, cosX, position.x, position.y};
     if (skewX != 0 || skewY != 0) m = m.concat({1, std::tan(degToRad(skewY)), std::tan(degToRad(skewX)), 1, 0, 0});
     m.a *= scaleX;
     m.b *= scaleX;

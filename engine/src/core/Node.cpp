@@ -18,16 +18,21 @@ uint64_t nextArrival() {
     return ++counter;
 }
 
+uint64_t g_treeRevision = 0;
+
 }  // namespace
 
 Node::Node() : orderOfArrival_(nextArrival()) {}
 
+uint64_t Node::treeRevision() { return g_treeRevision; }
+
 Node::~Node() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        if (child) child->parent_ = nullptr;
     if (Director* d = Director::current()) {
         d->getScheduler().unscheduleAllForNode(this);
         d->getActionManager().removeAllActionsFromTarget(this);
-        d->getEventDispatcher().removeEventListenersForTarget(this);
+        if (boundListeners_ > 0) d->getEventDispatcher().removeEventListenersForTarget(this);
     }
 }
 
@@ -61,30 +66,70 @@ void Node::insertChild(NodePtr child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextArrival();
     child->parent_ = this;
-    // Children stay sorted by z; a newcomer goes behind the siblings of its z.
-    auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
-                               [](int z, const NodePtr& n) { return z < n->localZOrder_; });
+    ++g_treeRevision;
     Node* raw = child.get();
-    children_.insert(at, std::move(child));
+    // Children stay sorted by z; a newcomer goes behind the siblings of its z, most often at the end.
+    if (children_.empty() || children_.back()->localZOrder_ <= localZOrder) {
+        raw->indexInParent_ = children_.size();
+        children_.push_back(std::move(child));
+    } else {
+        closeHoles();
+        auto at = std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                                   [](int z, const NodePtr& n) { return z < n->localZOrder_; });
+        const auto index = static_cast<size_t>(at - children_.begin());
+        children_.insert(at, std::move(child));
+        renumberChildren(index);
+    }
     raw->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     raw->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
     if (running_) raw->onEnter();
+}
+
+void Node::closeHoles() const {
+    size_t kept = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]) continue;
+        if (kept != i) children_[kept] = std::move(children_[i]);
+        children_[kept]->indexInParent_ = kept;
+        ++kept;
+    }
+    children_.resize(kept);
+    holes_ = 0;
+}
+
+void Node::renumberChildren(size_t from) {
+    for (size_t i = from; i < children_.size(); ++i)
+        if (children_[i]) children_[i]->indexInParent_ = i;
 }
 
 void Node::detachChild(size_t index, bool cleanup) {
     NodePtr child = children_[index];
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    // The child may have been moved while exiting; find it again.
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // Exiting may have moved the child, or taken it out already.
+    if (child->parent_ == this) {
+        size_t at = child->indexInParent_;
+        if (at >= children_.size() || children_[at] != child) {
+            at = static_cast<size_t>(std::find(children_.begin(), children_.end(), child) - children_.begin());
+        }
+        if (at < children_.size()) {
+            children_[at].reset();
+            ++holes_;
+            while (!children_.empty() && !children_.back()) {
+                children_.pop_back();
+                --holes_;
+            }
+        }
+        ++g_treeRevision;
+    }
     child->parent_ = nullptr;
     Director::instance().releaseLater(std::move(child));
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& n) { return n.get() == child; });
-    if (it != children_.end()) detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
+    if (!child || child->parent_ != this) return;
+    const size_t at = child->indexInParent_;
+    if (at < children_.size() && children_[at].get() == child) detachChild(at, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -96,6 +141,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
+    // The last child is never a hole.
     while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
 }
 
@@ -105,21 +151,22 @@ void Node::removeFromParent(bool cleanup) {
 
 Node* Node::getChildByTag(int tag) const {
     for (const auto& c : children_)
-        if (c->tag_ == tag) return c.get();
+        if (c && c->tag_ == tag) return c.get();
     return nullptr;
 }
 
 Node* Node::getChildByName(std::string_view name) const {
     for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
+        if (c && c->name_ == name) return c.get();
     return nullptr;
 }
 
 void Node::forEachChild(const std::function<void(Node*)>& fn) const {
     // Removed nodes live until the end of the frame, so the raw pointers stay valid.
     std::vector<Node*> snapshot;
-    snapshot.reserve(children_.size());
-    for (const auto& c : children_) snapshot.push_back(c.get());
+    snapshot.reserve(getChildrenCount());
+    for (const auto& c : children_)
+        if (c) snapshot.push_back(c.get());
     for (Node* n : snapshot) fn(n);
 }
 
@@ -128,15 +175,19 @@ void Node::setLocalZOrder(int z) {
         localZOrder_ = z;
         return;
     }
+    parent_->closeHoles();
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const NodePtr& n) { return n.get() == this; });
-    NodePtr self = *it;
-    siblings.erase(it);
+    const size_t from = indexInParent_;
+    NodePtr self = siblings[from];
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    ++g_treeRevision;
     localZOrder_ = z;
     orderOfArrival_ = nextArrival();
     auto at = std::upper_bound(siblings.begin(), siblings.end(), z,
                                [](int zz, const NodePtr& n) { return zz < n->localZOrder_; });
+    const auto to = static_cast<size_t>(at - siblings.begin());
     siblings.insert(at, std::move(self));
+    parent_->renumberChildren(std::min(from, to));
 }
 
 // --- Geometry ---
@@ -227,7 +278,8 @@ void Node::setOpacity(unsigned char o) {
 void Node::updateDisplayedOpacity(unsigned char parentOpacity) {
     displayedOpacity_ = static_cast<unsigned char>(opacity_ * parentOpacity / 255);
     onDisplayedLooksChanged();
-    for (auto& c : children_) c->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    for (auto& c : children_)
+        if (c) c->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
 }
 
 void Node::setColor(Color3B c) {
@@ -242,17 +294,20 @@ void Node::updateDisplayedColor(Color3B pc) {
                        static_cast<unsigned char>(color_.g * pc.g / 255),
                        static_cast<unsigned char>(color_.b * pc.b / 255)};
     onDisplayedLooksChanged();
-    for (auto& c : children_) c->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
+    for (auto& c : children_)
+        if (c) c->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
 }
 
 void Node::setCascadeOpacityEnabled(bool on) {
     cascadeOpacity_ = on;
-    for (auto& c : children_) c->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
+    for (auto& c : children_)
+        if (c) c->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
 }
 
 void Node::setCascadeColorEnabled(bool on) {
     cascadeColor_ = on;
-    for (auto& c : children_) c->updateDisplayedColor(on ? displayedColor_ : Color3B::white());
+    for (auto& c : children_)
+        if (c) c->updateDisplayedColor(on ? displayedColor_ : Color3B::white());
 }
 
 bool Node::isVisibleInTree() const {
@@ -267,7 +322,7 @@ void Node::onEnter() {
     running_ = true;
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* c = children_[i].get();
-        if (!c->running_) c->onEnter();
+        if (c && !c->running_) c->onEnter();
     }
     if (onEnterCallback_) onEnterCallback_();
 }
@@ -277,15 +332,17 @@ void Node::onExit() {
     running_ = false;
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* c = children_[i].get();
-        if (c->running_) c->onExit();
+        if (c && c->running_) c->onExit();
     }
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    if (Director* d = Director::current()) d->getEventDispatcher().removeEventListenersForTarget(this);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->cleanup();
+    if (Director* d = Director::current(); d && boundListeners_ > 0)
+        d->getEventDispatcher().removeEventListenersForTarget(this);
+    for (size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]) children_[i]->cleanup();
 }
 
 // --- Scheduling ---
@@ -350,11 +407,14 @@ void Node::resume() { paused_ = false; }
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) return;
     const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
+    if (holes_ > 0) closeHoles();
     // Index loop: a draw may not remove nodes, but a child list that shrinks must not be overrun.
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size() && children_[i] && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size(); ++i)
+        if (children_[i]) children_[i]->visit(renderer, world);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

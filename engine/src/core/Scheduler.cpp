@@ -26,10 +26,16 @@ Scheduler::Handle Scheduler::schedule(Fn fn, double interval, unsigned repeat, d
     return h;
 }
 
+void Scheduler::kill(Timer& t) {
+    if (t.dead) return;
+    t.dead = true;
+    if (t.target && t.target->timerCount_ > 0) --t.target->timerCount_;
+}
+
 void Scheduler::unschedule(Handle handle) {
     for (auto* list : {&timers_, &pendingTimers_})
         for (auto& t : *list)
-            if (t.handle == handle) t.dead = true;
+            if (t.handle == handle) kill(t);
 }
 
 bool Scheduler::isScheduled(Handle handle) const {
@@ -50,42 +56,59 @@ void Scheduler::scheduleForNode(Node* target, const std::string& key, Fn fn, dou
     t.interval = std::max(0.0, interval);
     t.delay = std::max(0.0, delay);
     t.remaining = repeat;
+    if (target) ++target->timerCount_;
     addTimer(std::move(t));
 }
 
 void Scheduler::unscheduleForNode(Node* target, const std::string& key) {
+    if (!target || target->timerCount_ == 0) return;
     for (auto* list : {&timers_, &pendingTimers_})
         for (auto& t : *list)
-            if (t.target == target && t.key == key) t.dead = true;
+            if (t.target == target && t.key == key) kill(t);
 }
 
 bool Scheduler::isScheduledForNode(const Node* target, const std::string& key) const {
+    if (!target || target->timerCount_ == 0) return false;
     for (const auto* list : {&timers_, &pendingTimers_})
         for (const auto& t : *list)
             if (t.target == target && t.key == key && !t.dead) return true;
     return false;
 }
 
+Scheduler::Update* Scheduler::findUpdate(const Node* target) {
+    if (!target || target->updateSlot_ == Node::kNoEntry) return nullptr;
+    auto& list = target->updatePending_ ? pendingUpdates_ : updates_;
+    if (target->updateSlot_ >= list.size()) return nullptr;
+    Update& u = list[target->updateSlot_];
+    return u.target == target && !u.dead ? &u : nullptr;
+}
+
+void Scheduler::placeUpdate(std::vector<Update>& list, size_t index, bool pending) {
+    Node* target = list[index].target;
+    target->updateSlot_ = index;
+    target->updatePending_ = pending;
+}
+
 void Scheduler::scheduleUpdateForNode(Node* target, Fn fn) {
+    if (!target) return;
     unscheduleUpdateForNode(target);
-    Update u{target, std::move(fn), false};
-    if (updating_)
-        pendingUpdates_.push_back(std::move(u));
-    else
-        updates_.push_back(std::move(u));
+    // Added during the pass it waits for the next one; the list being walked keeps its size meanwhile.
+    auto& list = updating_ ? pendingUpdates_ : updates_;
+    list.push_back({target, std::move(fn), false});
+    placeUpdate(list, list.size() - 1, updating_);
 }
 
 void Scheduler::unscheduleUpdateForNode(Node* target) {
-    for (auto* list : {&updates_, &pendingUpdates_})
-        for (auto& u : *list)
-            if (u.target == target) u.dead = true;
+    if (Update* u = findUpdate(target)) u->dead = true;
+    if (target) target->updateSlot_ = Node::kNoEntry;
 }
 
 void Scheduler::unscheduleAllForNode(Node* target) {
     if (!target) return;
-    for (auto* list : {&timers_, &pendingTimers_})
-        for (auto& t : *list)
-            if (t.target == target) t.dead = true;
+    if (target->timerCount_ > 0)
+        for (auto* list : {&timers_, &pendingTimers_})
+            for (auto& t : *list)
+                if (t.target == target) kill(t);
     unscheduleUpdateForNode(target);
 }
 
@@ -120,7 +143,7 @@ void Scheduler::runTimer(Timer& t, double dt) {
         const double passed = due > 0 ? due : t.elapsed;
         t.elapsed = due > 0 ? t.elapsed - due : 0;
         t.started = true;
-        if (t.remaining != kRepeatForever && --t.remaining == 0) t.dead = true;
+        if (t.remaining != kRepeatForever && --t.remaining == 0) kill(t);
         // A timer unscheduled inside its own call is only marked; its function lives until the sweep.
         t.fn(passed);
         if (due <= 0) break;
@@ -129,12 +152,23 @@ void Scheduler::runTimer(Timer& t, double dt) {
 
 void Scheduler::sweep() {
     std::erase_if(timers_, [](const Timer& t) { return t.dead; });
-    std::erase_if(updates_, [](const Update& u) { return u.dead; });
     for (auto& t : pendingTimers_)
         if (!t.dead) timers_.push_back(std::move(t));
     pendingTimers_.clear();
-    for (auto& u : pendingUpdates_)
-        if (!u.dead) updates_.push_back(std::move(u));
+    // Updates keep their order; each node learns where its own went.
+    size_t kept = 0;
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        if (updates_[i].dead) continue;
+        if (kept != i) updates_[kept] = std::move(updates_[i]);
+        if (updates_[kept].target) placeUpdate(updates_, kept, false);
+        ++kept;
+    }
+    updates_.resize(kept);
+    for (auto& u : pendingUpdates_) {
+        if (u.dead) continue;
+        updates_.push_back(std::move(u));
+        placeUpdate(updates_, updates_.size() - 1, false);
+    }
     pendingUpdates_.clear();
 }
 

@@ -27,7 +27,7 @@ bool parseWindow(const std::string& text, Size& out) {
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--data-dir DIR] [--platform NAME] [--seed N] [--window WxH]"
-           " [--screenshot PATH]";
+           " [--screenshot PATH] [--dump-tree PATH]";
 }
 
 std::variant<AppOptions, std::string> parseCommandLine(int argc, const char* const* argv) {
@@ -54,6 +54,8 @@ std::variant<AppOptions, std::string> parseCommandLine(int argc, const char* con
             if (!parseWindow(value(), o.window)) return "--window needs WIDTHxHEIGHT";
         } else if (arg == "--screenshot" && hasValue) {
             o.screenshot = value();
+        } else if (arg == "--dump-tree" && hasValue) {
+            o.treeDump = value();
         } else {
             return "unknown or incomplete option: " + arg;
         }

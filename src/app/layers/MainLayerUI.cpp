@@ -107,7 +107,10 @@ void MainLayerUILayer::loadLayout(int levelId) {
     if (w_->bossPanel) w_->bossPanel->setVisible(false);
     if (w_->bossName) {
         const auto level = dataLevel::getLevelInfo(levelId);
-        w_->bossName->setString(level && level->bossInfo ? *level->bossInfo : "");
+        const std::string name = level && level->bossInfo ? *level->bossInfo : "";
+        w_->bossName->setString(name);
+        // A boss without a name shows no empty plate.
+        if (engine::Node* plate = w_->bossName->getParent()) plate->setVisible(!name.empty());
     }
     if (w_->powerFrame) w_->powerFrame->setVisible(false);
     if (w_->powerBody) w_->powerBody->setVisible(false);

@@ -1,18 +1,17 @@
 #pragma once
-// Keeps the game at one fixed step per 1/60 s of real time. After each shown frame it says how long to wait
-// for the next step, or, when the frame came late, how many steps to run at once to catch up (a few at the
-// most: after a long stall the lost time is forgotten, so the game never runs ahead of real time and never
-// races to make up a pause).
+// Keeps the game at one fixed step per 1/60 s of real time, whatever the display's refresh. After each shown
+// frame it says how long to wait for the next step. One step runs per frame, never more: a frame that comes
+// late runs its step at once and the time it lost is dropped, so the game slows for a moment and never jumps
+// ahead to make it up. A frame late by less than a step keeps the beat.
 namespace engine {
 
 class FramePacer {
 public:
     struct Pace {
         double waitSeconds = 0;
-        int catchUpSteps = 0;
     };
 
-    FramePacer(double stepSeconds, int maxCatchUpSteps) : step_(stepSeconds), maxCatchUp_(maxCatchUpSteps) {}
+    explicit FramePacer(double stepSeconds) : step_(stepSeconds) {}
 
     // The first step runs at `now`.
     void start(double now) { nextDue_ = now + step_; }
@@ -21,7 +20,6 @@ public:
 
 private:
     double step_;
-    int maxCatchUp_;
     double nextDue_ = 0;
 };
 

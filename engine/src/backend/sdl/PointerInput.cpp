@@ -10,7 +10,7 @@ void PointerInput::send(TouchPhase phase, int id, Vec2 design, const Track& trac
     touch.location = design;
     touch.previousLocation = track.last;
     touch.startLocation = track.start;
-    Director::instance().getEventDispatcher().dispatchTouches(phase, {touch});
+    Director::instance().getEventDispatcher().dispatchTouches(phase, std::span<Touch>(&touch, 1));
 }
 
 void PointerInput::pressed(int id, Vec2 windowPoint) {

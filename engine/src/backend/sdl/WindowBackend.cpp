@@ -20,7 +20,6 @@ namespace engine {
 namespace {
 
 constexpr int kMouseTouchId = 0;
-constexpr int kMaxCatchUpSteps = 4;
 
 double secondsNow() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -76,8 +75,6 @@ public:
         std::string error;
         if (!renderer_->init(error)) return fail(error);
         updateSizes();
-        // A counted run (a capture) draws every one of its frames rather than catching up.
-        countedRun_ = options.frames.has_value();
         pacer_.start(secondsNow());
         logInfo(std::string("window ") + std::to_string(w) + "x" + std::to_string(h) + ", " +
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -104,7 +101,6 @@ public:
         SDL_GL_SwapWindow(window_);
         const FramePacer::Pace pace = pacer_.frameShown(secondsNow());
         if (pace.waitSeconds > 0) waitFor(pace.waitSeconds);
-        if (!countedRun_) catchUp(pace.catchUpSteps);
     }
 
     bool saveScreenshot(const std::string& pngPath) override {
@@ -153,16 +149,6 @@ private:
         // Sleep most of it; the last millisecond is spun away, as sleeps overshoot.
         if (seconds > 0.002) SDL_Delay(static_cast<Uint32>((seconds - 0.001) * 1000));
         while (secondsNow() < until) {
-        }
-    }
-
-    // Steps that are owed run without drawing: only the frame after them is shown.
-    void catchUp(int steps) {
-        Director& director = Director::instance();
-        for (int i = 0; i < steps && !director.isEnding(); ++i) {
-            director.setRenderer(nullptr);
-            director.mainLoopStep();
-            director.setRenderer(renderer_.get());
         }
     }
 
@@ -233,8 +219,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
-    FramePacer pacer_{Director::kFrameSeconds, kMaxCatchUpSteps};
-    bool countedRun_ = false;
+    FramePacer pacer_{Director::kFrameSeconds};
     bool screenshotAsked_ = false;
     PointerInput pointers_;
     std::map<SDL_FingerID, int> fingers_;
