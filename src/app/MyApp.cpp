@@ -6,6 +6,7 @@
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/MapLayer.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/PlaneShowLayer.h"
 #include "app/layers/UpgradeLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
@@ -54,7 +55,7 @@ void enterLotteryScene() { toLayer(LotteryLayer::create()); }
 
 void enterPlaneScene(std::optional<EquipSlot> slot) { toLayer(PlaneLayer::create(slot)); }
 
-void enterPlaneShowScene(int) {}
+void enterPlaneShowScene(int page) { toLayer(PlaneShowLayer::create(page)); }
 
 void enterConsolidateScene(EquipSlot slot) { toLayer(ConsolidateLayer::create(slot)); }
 

@@ -12,6 +12,7 @@
 #include "app/layers/MapLayer.h"
 #include "app/layers/PlaneItemDialog.h"
 #include "app/layers/PlaneLayer.h"
+#include "app/layers/PlaneShowLayer.h"
 #include "app/layers/ShopLayer.h"
 #include "app/layers/TaskLayer.h"
 #include "app/layers/UpgradeLayer.h"
@@ -57,6 +58,14 @@ TEST_F(ScreenWalk, EveryScreenOfTheHubIsReachedAndLeft) {
     pressLeadsTo<IndexLayer>(contentNode(), "Button_1");
     pressLeadsTo<LotteryLayer>(contentNode(), "Button_7");
     pressLeadsTo<IndexLayer>(contentNode(), "Button_11");
+    // The showcase opens on its third plane; three turns back reach the empty first page.
+    pressLeadsTo<PlaneShowLayer>(contentNode(), "Button_3");
+    press(contentNode(), "Button_3");
+    press(contentNode(), "Button_3");
+    pressLeadsTo<IndexLayer>(contentNode(), "Button_3");
+    pressLeadsTo<PlaneShowLayer>(contentNode(), "Button_4");
+    pressLeadsTo<MapLayer>(contentNode(), "Button_1");
+    pressLeadsTo<IndexLayer>(contentNode(), "Button_1");
 
     pressOpens<TaskLayer>(topBar(), "Button_3");
     pressOpens<ShopLayer>(topBar(), "Button_4");

@@ -8,6 +8,7 @@
 #include "app/layers/FightingGuide.h"
 #include "app/layers/LevelInfoRules.h"
 #include "app/layers/MenuWidgets.h"
+#include "app/layers/SoundSwitch.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
@@ -30,8 +31,6 @@ using engine::Sequence;
 using engine::Spawn;
 
 constexpr const char* kScreen = "main menu";
-constexpr const char* kSoundOnFrame = "shengyintubiaolan.png";
-constexpr const char* kSoundOffFrame = "shengyintubiaohong.png";
 constexpr double kSwayPixels = 10;
 constexpr double kSwaySeconds = 0.3;
 constexpr double kBobPixels = 20;
@@ -140,21 +139,11 @@ void IndexLayer::showPower() {
     MenuWidgets::setText(find(layout_.get(), "BitmapLabel_21"), std::to_string(static_cast<long long>(std::trunc(power))));
 }
 
-void IndexLayer::showSoundSwitch() {
-    auto* icon = dynamic_cast<engine::ui::ImageView*>(find(find(layout_.get(), "Button_2"), "Image_15"));
-    if (icon) icon->loadTexture(soundOn_ ? kSoundOnFrame : kSoundOffFrame, engine::ui::TextureResType::Plist);
-}
+void IndexLayer::showSoundSwitch() { SoundSwitch::show(find(layout_.get(), "Button_2"), soundOn_); }
 
 void IndexLayer::toggleSound() {
     soundOn_ = !soundOn_;
-    if (soundOn_) {
-        AudioUtil::openBGMusic();
-        AudioUtil::openEffect();
-        AudioUtil::playBGMusic(GAME_SOUND::MENU_BG, true);
-    } else {
-        AudioUtil::muteBGMusic();
-        AudioUtil::muteEffect();
-    }
+    SoundSwitch::set(soundOn_);
     showSoundSwitch();
 }
 
