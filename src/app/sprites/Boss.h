@@ -1,5 +1,5 @@
 #pragma once
-// Bosses (Enemy::newBoss): an enemy drawn by a skeleton ("res/boss/b<n>"), whose weapon parts sit on its
+// Bosses (Boss::newBoss): an enemy drawn by a skeleton ("res/boss/b<n>"), whose weapon parts sit on its
 // bones. One second after it is built the skeleton plays its entry; when the entry completes it takes its
 // stance and builds the parts of its form. A two-stage boss brought to 0 hit points breaks its parts and
 // comes back as the next record with the other form; a final death is 26 explosions over 5 s. Its hit

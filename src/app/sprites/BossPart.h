@@ -1,5 +1,5 @@
 #pragma once
-// A boss's weapon part (Enemy::newWeapon in the boss's build): a bone of the boss's skeleton with its own
+// A boss's weapon part (BossPart::newWeapon, built by its boss): a bone of the boss's skeleton with its own
 // record, hit points, guns and beams. A locked part turns toward the plane; a hit flashes it red; when it
 // breaks, its bones are hidden or switched to their broken display and it lets go of its boss. Its `hp`
 // holds its starting hit points.
