@@ -93,5 +93,15 @@ TEST_F(Consolidate, TutorialSpotlightsTheGridThenTheButtonAndEndsOnStrengthen) {
     EXPECT_EQ(dataUser::getPlayerData().prop.body->level, 3);
 }
 
+TEST_F(Consolidate, AnEmptyGridShowsNoSpotlightThatCouldLockTheScreen) {
+    ConsolidateLayer* page = openPage(true);
+    EXPECT_FALSE(guideUp());
+    EXPECT_FALSE(MyApp::gIsGuiding);
+    harness.pressBack();
+    harness.stepSeconds(0.6);
+    EXPECT_FALSE(page->isVisible()) << "the back key leads back to the hangar";
+    EXPECT_EQ(readStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS), 1) << "the tutorial waits for another visit";
+}
+
 }  // namespace
 }  // namespace hangar_test

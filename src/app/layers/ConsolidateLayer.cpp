@@ -79,7 +79,9 @@ void ConsolidateLayer::onEnter() {
     buildLayout();
     showTarget();
     buildGrid();
-    if (tutorial_ == 1) showGuide();
+    // With nothing to feed, the spotlight would leave no control to press: the tutorial waits for a visit
+    // with something in the grid.
+    if (tutorial_ == 1 && cells_ && !cells_->getChildren().empty()) showGuide();
 }
 
 void ConsolidateLayer::onExit() {
