@@ -135,7 +135,8 @@ tabletext::Table AuthoringTable::unchanged(const std::vector<ColumnSpec>& column
     for (const AuthoringRow& r : rows_) {
         tabletext::Table row = unchangedRow(r);
         // A text that reads as a number (an item named "2048") stays a text.
-        for (const tabletext::Entry& e : tabletext::Table(row).entries())
+        const tabletext::Table asRead = row;
+        for (const tabletext::Entry& e : asRead.entries())
             if (e.value.isNumber() && isText(std::get<std::string>(e.key))) row.set(e.key, *r.optText(std::get<std::string>(e.key)));
         out.set(r.id(), std::move(row));
     }
