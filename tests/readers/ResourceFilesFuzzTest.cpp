@@ -1,7 +1,6 @@
 // The resource readers on mangled copies of real files: a sprite sheet and a particle file (property lists)
 // and a bitmap font.
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "Mangle.h"
@@ -42,10 +41,14 @@ protected:
 TEST_F(ResourceReaders, SpriteSheet) {
     const std::string original = readFile(kSource / "res/world/world.plist");
     fs::copy_file(kSource / "res/world/world.png", scratch("world.png"));
+    // The frames' names: the keys ending in ".png" that open a dict.
     std::vector<std::string> names;
-    const std::regex frameKey("<key>([^<]+\\.png)</key>\\s*<dict>");
-    for (auto it = std::sregex_iterator(original.begin(), original.end(), frameKey); it != std::sregex_iterator(); ++it)
-        names.push_back((*it)[1]);
+    for (std::size_t at = original.find("<key>"); at != std::string::npos; at = original.find("<key>", at + 1)) {
+        const std::size_t end = original.find("</key>", at);
+        const std::string name = original.substr(at + 5, end - at - 5);
+        const std::size_t next = original.find_first_not_of(" \t\r\n", end + 6);
+        if (name.ends_with(".png") && original.compare(next, 6, "<dict>") == 0) names.push_back(name);
+    }
     ASSERT_GT(names.size(), 3u);
 
     Format format{nestedInTopDict(original), badNumbers("<string>{{124,", "346", "},{100,100}}</string>"),
