@@ -394,12 +394,13 @@ TEST_F(Hud, AfterTheEndNoButtonAnswersButTheBackKeyStillPauses) {
 
 struct SpotlightCase {
     const char* name;
-    void (MainLayerUILayer::*show)();
+    void (*show)(MainLayerUILayer&);
     const char* button;
 };
 
-const SpotlightCase kSpotlights[] = {{"Shield", &MainLayerUILayer::showProtectGuide, "Button_2"},
-                                     {"Bomb", &MainLayerUILayer::showBombGuide, "Button_1"}};
+const SpotlightCase kSpotlights[] = {
+    {"Shield", [](MainLayerUILayer& h) { h.showProtectGuide(); }, "Button_2"},
+    {"Bomb", [](MainLayerUILayer& h) { h.showBombGuide(); }, "Button_1"}};
 
 class Spotlight : public Hud, public ::testing::WithParamInterface<SpotlightCase> {};
 
@@ -407,7 +408,7 @@ TEST_P(Spotlight, OpensItsHoleOverTheButton) {
     build();
     engine::ui::Widget* button = at(GetParam().button);
     button->setVisible(false);
-    (hud->*GetParam().show)();
+    GetParam().show(*hud);
     auto* spotlight = dynamic_cast<GuideLayer*>(scene()->getChildByTag(MainLayerUI::kSpotlightTag));
     ASSERT_NE(spotlight, nullptr);
     EXPECT_EQ(spotlight->getLocalZOrder(), MainLayerUI::kSpotlightZ);
