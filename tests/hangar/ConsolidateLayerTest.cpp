@@ -5,6 +5,7 @@
 #include "HangarFixture.h"
 #include "app/MyApp.h"
 #include "app/layers/ConsolidateLayer.h"
+#include "app/layers/PlaneLayer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
 
@@ -97,9 +98,11 @@ TEST_F(Consolidate, AnEmptyGridShowsNoSpotlightThatCouldLockTheScreen) {
     ConsolidateLayer* page = openPage(true);
     EXPECT_FALSE(guideUp());
     EXPECT_FALSE(MyApp::gIsGuiding);
+    EXPECT_EQ(scene->getChildByTag(MyApp::kContentTag), page);
     harness.pressBack();
     harness.stepSeconds(0.6);
-    EXPECT_FALSE(page->isVisible()) << "the back key leads back to the hangar";
+    EXPECT_NE(dynamic_cast<PlaneLayer*>(scene->getChildByTag(MyApp::kContentTag)), nullptr)
+        << "the back key leads back to the hangar";
     EXPECT_EQ(readStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS), 1) << "the tutorial waits for another visit";
 }
 
