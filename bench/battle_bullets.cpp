@@ -20,20 +20,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/Screenshots.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Every heap allocation of the process is counted. (GCC takes malloc/free in replaced operators for a
-// mismatch; they are the pair here.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "HeapCounter.h"
 
 namespace {
 
@@ -173,7 +160,7 @@ void BM_BattleBulletsFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) battle.frame();  // warm: the arrays and buffers reach their size
     battle.renderer.quads_ = battle.renderer.calls_ = 0;
     size_t enemyAlive = 0, playerAlive = 0;
-    const long long allocationsBefore = g_allocations.load();
+    const auto allocationsBefore = g_allocations.load();
     for (auto _ : state) {
         battle.frame();
         enemyAlive += battle.enemyFlying;
@@ -205,7 +192,7 @@ void BM_BattleBulletsFrameInWindow(benchmark::State& state) {
         gl.finish();
     };
     for (int i = 0; i < 300; ++i) drawnFrame();
-    const long long allocationsBefore = g_allocations.load();
+    const auto allocationsBefore = g_allocations.load();
     for (auto _ : state) drawnFrame();
     const auto stats = gl.getFrameStats();
     state.counters["allocs/frame"] = double(g_allocations.load() - allocationsBefore) / double(state.iterations());

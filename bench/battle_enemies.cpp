@@ -21,19 +21,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Every heap allocation of the process is counted (malloc and free are the pair here).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "HeapCounter.h"
 
 namespace {
 
@@ -112,7 +100,7 @@ void BM_EnemyWaveFrame(benchmark::State& state) {
     const bool underFire = state.range(0) == 1;
     for (int i = 0; i < 300; ++i) wave.frame(underFire);  // warm: guns into their rhythm, arrays at their size
     wave.fired = wave.beamsOn = 0;
-    const long long allocationsBefore = g_allocations.load();
+    const auto allocationsBefore = g_allocations.load();
     for (auto _ : state) wave.frame(underFire);
     const double frames = double(state.iterations());
     state.counters["allocs/frame"] = double(g_allocations.load() - allocationsBefore) / frames;

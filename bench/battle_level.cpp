@@ -27,22 +27,7 @@
 #include "engine/FileUtils.h"
 #include "engine/testing/Harness.h"
 
-namespace {
-
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted; the pairs below are malloc and free underneath.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "HeapCounter.h"
 
 namespace {
 
@@ -95,7 +80,7 @@ void BM_BattleLevel(benchmark::State& state) {
         size_t pickupsAtStart = 0, enemiesAtStart = 0, worstPickups = 0, worstEnemies = 0;
         const MainLayer* running = nullptr;
         scheduler.schedule([&](double) {
-            allocationsAtStart = gAllocations.load();
+            allocationsAtStart = static_cast<long>(g_allocations.load());
             if (running) {
                 pickupsAtStart = running->view().pickups().size();
                 enemiesAtStart = running->view().enemies().size();
@@ -121,7 +106,7 @@ void BM_BattleLevel(benchmark::State& state) {
                 worstPickups = running->view().pickups().size() - pickupsAtStart;
                 worstEnemies = enemiesAtStart;
             }
-            const long allocations = gAllocations.load() - allocationsAtStart;
+            const long allocations = static_cast<long>(g_allocations.load()) - allocationsAtStart;
             stepAllocations += static_cast<double>(allocations);
             stepsWithoutAllocations += allocations == 0;
             ++steps;
@@ -136,9 +121,9 @@ void BM_BattleLevel(benchmark::State& state) {
                     sendBattleEvent(kMainLayerEvent, {"cbtLife", std::nullopt});
                     ++revivals;
                 }
-                const long before = gAllocations.load();
+                const long before = static_cast<long>(g_allocations.load());
                 harness.stepFrames(1);
-                frameAllocations += gAllocations.load() - before;
+                frameAllocations += static_cast<long>(g_allocations.load()) - before;
                 ++frames;
             },
             [&] { return view.victoryShown(); }, [&] { return battle.get(); });

@@ -29,26 +29,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/RecordingRenderer.h"
 
-namespace {
-
-std::atomic<uint64_t> g_allocations{0};
-
-// Out of line, so the compiler does not pair the operators below with malloc and free and warn.
-[[gnu::noinline]] void* countedAllocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void countedFree(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAllocate(size); }
-void* operator new[](std::size_t size) { return countedAllocate(size); }
-void operator delete(void* p) noexcept { countedFree(p); }
-void operator delete[](void* p) noexcept { countedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { countedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { countedFree(p); }
+#include "HeapCounter.h"
 
 using namespace engine;
 
