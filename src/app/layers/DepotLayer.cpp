@@ -9,6 +9,7 @@
 #include "app/layers/GoodsRow.h"
 #include "app/layers/PubDialog.h"
 #include "app/layers/BackKey.h"
+#include "app/layers/ScreenWidgets.h"
 #include "app/layers/SlotList.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
@@ -73,8 +74,7 @@ void DepotLayer::build() {
     if (!root_) return;
     addChild(root_);
     const double grow = engine::Director::instance().getVisibleSize().height - 960;
-    const engine::Size rootSize = root_->getContentSize();
-    root_->setContentSize({rootSize.width, rootSize.height + grow});
+    ScreenWidgets::grow(root_.get(), grow);
     auto* first = engine::ui::seekWidgetByName(root_.get(), kTabLists[0]);
     const engine::Size listSize = first ? first->getContentSize() : engine::Size{};
     for (size_t i = 0; i < kTabLists.size(); ++i) {

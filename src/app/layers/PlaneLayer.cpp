@@ -10,6 +10,7 @@
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
 #include "app/layers/PlaneItemDialog.h"
+#include "app/layers/ScreenWidgets.h"
 #include "app/layers/SlotList.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/tables/firingMath.h"
@@ -85,9 +86,7 @@ void PlaneLayer::buildLayout() {
     addChild(root_);
     engine::ui::Widget* page = engine::ui::seekWidgetByName(root_.get(), "Panel_4");
     if (!page) return;
-    const double grow = engine::Director::instance().getVisibleSize().height - 960;
-    const engine::Size size = page->getContentSize();
-    page->setContentSize({size.width, size.height + grow});
+    ScreenWidgets::grow(page, engine::Director::instance().getVisibleSize().height - 960);
     for (const SlotWidgets& s : kSlots) {
         const EquipSlot slot = s.slot;
         SlotList::onTap(engine::ui::seekWidgetByName(page, s.widget), [this, slot] {

@@ -1,6 +1,7 @@
 #include "app/layers/SlotList.h"
 
 #include "AudioUtil.h"
+#include "app/layers/ScreenWidgets.h"
 #include "app/tables/inventory.h"
 #include "config.h"
 #include "engine/Director.h"
@@ -18,11 +19,8 @@ Parts load(engine::Node& overlay, EquipSlot slot, std::function<void()> onClose)
     const double grow = engine::Director::instance().getVisibleSize().height - 960;
     overlay.addChild(parts.root);
     parts.list = engine::ui::seekWidgetByName<engine::ui::ListView>(parts.root.get(), "ListView_8");
-    for (engine::ui::Widget* w : {static_cast<engine::ui::Widget*>(parts.list), parts.root.get()}) {
-        if (!w) continue;
-        const engine::Size size = w->getContentSize();
-        w->setContentSize({size.width, size.height + grow});
-    }
+    ScreenWidgets::grow(parts.list, grow);
+    ScreenWidgets::grow(parts.root.get(), grow);
     if (auto* title = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(parts.root.get(), "BitmapLabel_37"))
         title->setString(inventory::slotCaption(slot));
     onTap(engine::ui::seekWidgetByName(parts.root.get(), "Button_1"), std::move(onClose));
