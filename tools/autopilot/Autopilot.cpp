@@ -7,6 +7,7 @@
 #include "app/BattleEvents.h"
 #include "app/layers/MainLayer.h"
 #include "app/scenes/MainScene.h"
+#include "app/tables/dataUser.h"
 #include "engine/Director.h"
 #include "engine/ui/WidgetLookup.h"
 
@@ -110,13 +111,16 @@ void Autopilot::drag(engine::Vec2 planeAt, engine::Vec2 wanted, bool tracked) {
 // With the HUD's bomb button, by a tap on it; without a HUD, straight to the battle.
 void Autopilot::setOffBomb() {
     sinceBomb_ = 0;
-    ++bombsUsed_;
     MainScene* scene = battleScene();
     engine::Node* button = scene && scene->hud() ? engine::ui::seekWidgetByName(scene->hud(), "Button_1") : nullptr;
     if (!button) {
+        ++bombsUsed_;
         sendBattleEvent(kMainLayerEvent, {"bomb", std::nullopt});
         return;
     }
+    // With none left the button offers a pack for star-diamonds, which a steady player declines.
+    if (dataUser::getBoomNum() < 1) return;
+    ++bombsUsed_;
     const engine::Size size = button->getContentSize();
     const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
     sendTouch(engine::TouchPhase::Began, kTapTouch, centre, centre);

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a battle as a steady player would, for tests, benchmarks and playtests: a finger held down drags
-// the plane under the nearest enemy, low on the screen, and a bomb goes off whenever a boss is on the
-// field and no bomb is working. A watchdog ends a run that takes too long and says where it stuck.
+// the plane under the nearest enemy, low on the screen, away from the bullets that would reach it within
+// half a second, and a bomb goes off whenever a boss is on the field, no bomb is working and the player
+// has one left (under the HUD; a battle without it has as many as it asks for). A watchdog ends a run that takes too long and says where it stuck.
 #include <functional>
 #include <string>
 
@@ -16,7 +17,7 @@ struct Options {
     double flightHeight = 200;  // where the plane flies, in design px from the bottom
     double maxStep = 14;        // the finger's longest move in a frame
     bool dodge = true;          // keeps out of the lanes where enemy bullets come down
-    double lookAheadFrames = 45;  // bullets that reach the plane's height sooner count
+    double lookAheadFrames = 30;  // bullets that reach the plane's height sooner count
     double laneWidth = 34;
     bool bombBosses = true;
     int framesBetweenBombs = 90;

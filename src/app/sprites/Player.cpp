@@ -354,6 +354,8 @@ void Player::revived() {
 
 namespace {
 
+double battleStatFactor = 1;
+
 PlayerPtr placedPlane(PlayerModel model) {
     auto plane = engine::make<Player>(std::move(model));
     plane->build();
@@ -365,9 +367,14 @@ PlayerPtr placedPlane(PlayerModel model) {
 }  // namespace
 
 PlayerPtr createPlayer(std::optional<double> enemyPower) {
-    const PlayerLoadout loadout{dataUser::getBodyData(), dataUser::getArmorData(), dataUser::getWingmanData(),
-                                dataUser::getWeaponsData()};
+    PlayerLoadout loadout{dataUser::getBodyData(), dataUser::getArmorData(), dataUser::getWingmanData(),
+                          dataUser::getWeaponsData()};
+    if (enemyPower)
+        for (EquipmentData* item : {&loadout.body, &loadout.armor, &loadout.wingman, &loadout.weapon})
+            item->attack *= battleStatFactor;
     return placedPlane(PlayerModel::battle(loadout, enemyPower));
 }
+
+void setBattleStatFactor(double factor) { battleStatFactor = factor; }
 
 PlayerPtr showPlayer(int type) { return placedPlane(PlayerModel::preview(std::clamp(type, 1, 3))); }

@@ -106,5 +106,8 @@ private:
 // The battle plane from the equipped items (`enemyPower`: the level's recommended power), or
 // without it the menus' preview with the same guns, at (screen width / 2, screen height / 4).
 PlayerPtr createPlayer(std::optional<double> enemyPower = std::nullopt);
+// Every item stat of the battle planes made after it, times `factor` (1, the items' own, unless set).
+// The game never sets it: the playtest does, to fly planes weaker than any profile can hold.
+void setBattleStatFactor(double factor);
 // The light preview of plane type 1 to 3 (showcase, tutorial): body guns only, body beam only.
 PlayerPtr showPlayer(int type);

@@ -16,16 +16,6 @@ std::string line(const char* f, Args... args) {
     return std::string(buf) + "\n";
 }
 
-const char* kindName(LevelKind k) {
-    switch (k) {
-        case LevelKind::Tutorial: return "tutorial";
-        case LevelKind::Normal: return "normal";
-        case LevelKind::Elite: return "elite";
-        case LevelKind::Boss: return "boss";
-    }
-    return "";
-}
-
 const char* kKey =
     "Every level is met by its reference plane: the items the hangar road has reached at the level's\n"
     "power (pos: position in the item's block, Lv: its level), their stats scaled to exactly that power,\n"
@@ -50,7 +40,7 @@ std::string levelTable(const std::vector<LevelFacts>& levels) {
         char wins[16] = "-";
         if (f.winsNeeded) std::snprintf(wins, sizeof wins, "%.1f", *f.winsNeeded);
         out += line("%-3d %-8s %6d %-10s %6.0f %8.0f %6.0f %6.1f %6.1f %6.1f %6.2f %5.1f %5.1f %6.0f %7.0f %5.2f %8.0f %5s",
-                    f.id, kindName(f.kind), f.enemyPower, f.plane.c_str(), f.planeHitPoints, f.hitPoints, f.damagePerSecond, f.seconds,
+                    f.id, levelKindName(f.kind), f.enemyPower, f.plane.c_str(), f.planeHitPoints, f.hitPoints, f.damagePerSecond, f.seconds,
                     f.secondsAtLevel4, f.secondsAtHalfPower, f.bulletsPerSecond, f.bulletShare * 100,
                     f.bulletShareAtHalfPower * 100, f.diamondsPerWin, f.experiencePerWin, f.equipmentPerWin,
                     f.roadDiamonds, wins);

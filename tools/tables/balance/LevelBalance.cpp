@@ -237,6 +237,16 @@ LevelKind levelKind(int level) {
     return level == 1 ? LevelKind::Tutorial : LevelKind::Normal;
 }
 
+const char* levelKindName(LevelKind k) {
+    switch (k) {
+        case LevelKind::Tutorial: return "tutorial";
+        case LevelKind::Normal: return "normal";
+        case LevelKind::Elite: return "elite";
+        case LevelKind::Boss: return "boss";
+    }
+    return "";
+}
+
 double expectedDropValue(const dataLevel::LevelInfoRow& info, const std::function<double(int propID)>& value) {
     std::vector<const dataLevel::DropCandidate*> order;
     for (const auto& c : info.prop)

@@ -42,6 +42,7 @@ struct LevelFacts {
 };
 
 LevelKind levelKind(int level);
+const char* levelKindName(LevelKind kind);  // "tutorial", "normal", "elite", "boss"
 std::vector<LevelFacts> levelFacts(const BalanceTables& t);
 
 // Expected value of the goods a win grants: every candidate rolled on its own, equipment taken
