@@ -51,35 +51,61 @@ void Autopilot::steer(const BattleView& battle) {
     const double targetX = target ? target->getPos().x : at.x;
     const engine::Vec2 wanted{options_.dodge ? safestX(battle, at, targetX) : targetX, options_.flightHeight};
     if (!battle.isPaused()) drag(at, wanted, battle.isTracking());
-    if (options_.bombBosses && bossAlive && !battle.bombActive() && !battle.isPaused() &&
+    const bool inNeed = plane.hp() < options_.bombBelowHp * battle.startHp();
+    if (options_.bombBosses && bossAlive && inNeed && !battle.bombActive() && !battle.isPaused() &&
         sinceBomb_ >= options_.framesBetweenBombs)
         setOffBomb();
 }
 
-// Where to fly: under the target unless enemy bullets are coming down there; a lane with fewer and
-// later bullets wins over one closer to the target.
-double Autopilot::safestX(const BattleView& battle, engine::Vec2 at, double targetX) const {
+// Where to fly: under the target unless an enemy bullet would hit the plane there within the look-ahead,
+// on its way across at the finger's speed; a lane with fewer and later hits wins over one closer to the
+// target. A bullet hits when its centre enters the plane's box.
+double Autopilot::safestX(const BattleView& battle, engine::Vec2 at, double targetX) {
     const BattleBullets& bullets = battle.enemyBullets();
-    double bestX = targetX, bestScore = 1e18;
-    for (double x = 40; x <= 600; x += 20) {
-        double threat = 0;
-        for (size_t i = 0; i < bullets.size(); ++i) {
-            if (!bullets.isActive(i)) continue;
-            // Where the bullet crosses the plane's height, and how soon.
-            const engine::Vec2 b = bullets.position(i), v = bullets.velocity(i);
-            const double above = b.y - options_.flightHeight;
-            double frames = 0, crossing = b.x;
-            if (std::abs(above) > 30) {
-                if (v.y >= -0.01 || above < 0) continue;
-                frames = above / -v.y;
-                crossing = b.x + v.x * frames;
-            }
-            if (frames > options_.lookAheadFrames || std::abs(crossing - x) > options_.laneWidth) continue;
-            threat += 1 + (options_.lookAheadFrames - frames) / options_.lookAheadFrames;
+    const double reach = kHitHalfBox + options_.hitMargin;
+    const double height = options_.flightHeight;
+    crossings_.clear();
+    const int ahead = static_cast<int>(options_.lookAheadFrames);
+    for (size_t i = 0; i < bullets.size(); ++i) {
+        if (!bullets.isActive(i)) continue;
+        const engine::Vec2 b = bullets.position(i), v = bullets.velocity(i);
+        int first = ahead + 1, last = -1;
+        for (int t = 1; t <= ahead; ++t) {
+            if (std::abs(b.y + v.y * t - height) >= reach) continue;
+            first = std::min(first, t);
+            last = t;
         }
+        if (last >= 0) crossings_.push_back({b, v, first, last});
+    }
+    // The columns of the enemy beams that shine, or will once their warning is down.
+    beams_.clear();
+    for (const BattleEnemyPtr& e : battle.enemies()) {
+        if (!e->isActive()) continue;
+        for (size_t w = 0; w < e->weaponCount(); ++w) {
+            const BattleEnemyPart& part = e->weapon(w);
+            for (size_t b = 0; b < part.beamCount(); ++b)
+                if (part.isBeamShining(b) || part.isBeamWarning(b)) {
+                    const engine::Rect box = part.beamBox(b);
+                    beams_.push_back({box.minX() - reach, box.maxX() + reach});
+                }
+        }
+    }
+    double bestX = targetX, bestScore = 1e18;
+    for (double x = 40; x <= 600; x += 10) {
+        double threat = 0;
+        for (const auto& c : crossings_) {
+            for (int t = c.first; t <= c.last; ++t) {
+                const double planeX = at.x + std::clamp(x - at.x, -options_.maxStep * t, options_.maxStep * t);
+                if (std::abs(c.from.x + c.velocity.x * t - planeX) >= reach) continue;
+                threat += 1 + (options_.lookAheadFrames - t) / options_.lookAheadFrames;
+                break;
+            }
+        }
+        for (const auto& [from, to] : beams_)
+            if (x > from && x < to) threat += kBeamThreat;
         // Rams hurt too: keep out from under an enemy that has come down low.
         for (const BattleEnemyPtr& e : battle.enemies())
-            if (e->isActive() && e->getBox().minY() < options_.flightHeight + 120 && std::abs(e->getPos().x - x) < 80) threat += 5;
+            if (e->isActive() && e->getBox().minY() < height + 120 && std::abs(e->getPos().x - x) < 80) threat += 5;
         const double score = threat * 400 + std::abs(x - targetX) + 0.5 * std::abs(x - at.x);
         if (score < bestScore) {
             bestScore = score;

@@ -5,6 +5,8 @@
 // has one left (under the HUD; a battle without it has as many as it asks for). A watchdog ends a run that takes too long and says where it stuck.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/layers/BattleView.h"
 #include "engine/Geometry.h"
@@ -17,9 +19,11 @@ struct Options {
     double flightHeight = 200;  // where the plane flies, in design px from the bottom
     double maxStep = 14;        // the finger's longest move in a frame
     bool dodge = true;          // keeps out of the lanes where enemy bullets come down
-    double lookAheadFrames = 30;  // bullets that reach the plane's height sooner count
-    double laneWidth = 34;
+    double lookAheadFrames = 30;  // bullets that would hit the plane sooner count
+    double hitMargin = 6;         // kept clear around the plane's box
     bool bombBosses = true;
+    // A bomb only once the plane's hit points are below this share of its start (1: at once).
+    double bombBelowHp = 1;
     int framesBetweenBombs = 90;
     // The watchdog: frames a run may take before it is given up (6 minutes of battle).
     int maxFrames = 6 * 60 * 60;
@@ -52,11 +56,20 @@ public:
     int bombsUsed() const { return bombsUsed_; }
 
 private:
-    double safestX(const BattleView& battle, engine::Vec2 at, double targetX) const;
+    double safestX(const BattleView& battle, engine::Vec2 at, double targetX);
     void drag(engine::Vec2 planeAt, engine::Vec2 wanted, bool tracked);
     void setOffBomb();
 
+    static constexpr double kHitHalfBox = 15;  // the plane's hit box is 30 x 30
+    struct Crossing {
+        engine::Vec2 from, velocity;
+        int first = 0, last = 0;  // the frames in which the bullet is level with the plane
+    };
+
     Options options_;
+    static constexpr double kBeamThreat = 8;  // a beam's column against a bullet's hit
+    std::vector<Crossing> crossings_;  // reused from frame to frame
+    std::vector<std::pair<double, double>> beams_;
     bool fingerDown_ = false;
     engine::Vec2 finger_;
     int sinceBomb_ = 1 << 20;

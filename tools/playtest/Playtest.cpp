@@ -8,9 +8,11 @@ namespace playtest {
 namespace {
 
 constexpr double kShortestTime = 0.5, kLongestTime = 1.5;  // the battle time against the report's
-// Hit points lost at the recommended power: a level may lose this many points on the one before it
-// of its kind before it counts as easier (the autopilot's luck moves a few).
-constexpr double kEasierBy = 20;
+// A level counts as easier than those before it when the plane loses this many points of its hit points
+// fewer at the recommended power than on average over the last three levels of its kind (one battle a
+// level: the autopilot's luck moves a single level by a good deal).
+constexpr double kEasierBy = 40;
+constexpr size_t kLevelsCompared = 3;
 
 template <class... Args>
 std::string format(const char* f, Args... args) {
@@ -39,8 +41,10 @@ const char* kKey =
     "Every level flown by the autopilot (tools/autopilot) from its loading screen, headless at full speed, with\n"
     "a fixed clock and seed, in a profile wearing the items the hangar road has reached at the level's power\n"
     "(the report's reference plane), their stats scaled to exactly that power; then the same items scaled to\n"
-    "half of it. The plane starts at fire level 1 with 2 bombs and no revival; a fall loses the battle.\n"
+    "half of it. The plane starts at fire level 1 with 2 bombs, set off while a boss is on the field and the\n"
+    "plane has less than half its hit points; there is no revival: a fall loses the battle.\n"
     "Beside each measure stands the report's prediction (tools/tables/balance/report.txt).\n"
+    "  result: won, lost, or stuck (still flying when the watchdog gave up after 6 minutes of battle)\n"
     "  time: battle time in seconds, to the victory or the fall   pred: the report's time at fire level 1\n"
     "  (s at the power, s@half at half of it)   x: time / pred   hp: hit points left, percent   st: stars\n"
     "  dia: star-diamonds picked up   pred: the report's income   bombs: bombs set off\n"
@@ -68,7 +72,7 @@ std::vector<LevelPlaytest> playLevels(const balance::BalanceTables& tables, cons
 
 std::vector<std::string> outOfLine(const std::vector<LevelPlaytest>& played) {
     std::vector<std::string> out;
-    std::map<balance::LevelKind, const LevelPlaytest*> previousOfKind;
+    std::map<balance::LevelKind, std::vector<const LevelPlaytest*>> earlierOfKind;
     for (const LevelPlaytest& p : played) {
         const BattleMeasure& m = p.atPower;
         if (!m.finished) out.push_back(level(p) + ": the watchdog stopped it at its power: " + m.stuck);
@@ -77,10 +81,15 @@ std::vector<std::string> outOfLine(const std::vector<LevelPlaytest>& played) {
         const double x = p.facts.seconds > 0 ? m.seconds / p.facts.seconds : 0;
         if (m.won && (x < kShortestTime || x > kLongestTime))
             out.push_back(level(p) + format(": its battle time is %.2f times the report's", x));
-        const LevelPlaytest*& before = previousOfKind[p.facts.kind];
-        if (before && m.won && hpLost(m) + kEasierBy < hpLost(before->atPower))
-            out.push_back(level(p) + ": easier than level " + std::to_string(before->facts.id) + " before it");
-        before = &p;
+        std::vector<const LevelPlaytest*>& earlier = earlierOfKind[p.facts.kind];
+        if (!earlier.empty() && m.won) {
+            const size_t n = std::min(earlier.size(), kLevelsCompared);
+            double lost = 0;
+            for (size_t i = earlier.size() - n; i < earlier.size(); ++i) lost += hpLost(earlier[i]->atPower);
+            if (hpLost(m) + kEasierBy < lost / static_cast<double>(n))
+                out.push_back(level(p) + format(": easier than the %zu %s levels before it", n, balance::levelKindName(p.facts.kind)));
+        }
+        earlier.push_back(&p);
     }
     return out;
 }

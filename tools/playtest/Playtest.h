@@ -20,7 +20,7 @@ struct LevelPlaytest {
 std::vector<LevelPlaytest> playLevels(const balance::BalanceTables& tables, const std::vector<int>& levels);
 
 // What is out of line, one line a finding: a level lost at its power, won with three stars at half of it,
-// a battle time outside 0.5-1.5 times the report's, a level easier than the one before it of its kind.
+// a battle time outside 0.5-1.5 times the report's, a level easier than the last ones of its kind.
 std::vector<std::string> outOfLine(const std::vector<LevelPlaytest>& played);
 
 // The committed table: every level's measures beside the report's predictions, then the findings.

@@ -110,7 +110,8 @@ BattleMeasure playBattle(const BattleSetup& setup) {
         const auto info = dataLevel::getLevelInfo(setup.level);
         MyApp::enterLoadingScene(setup.level, info ? info->enemyPower : 0);
 
-        autopilot::Autopilot pilot;
+        // A player keeps the bombs for when the boss has worn the plane down.
+        autopilot::Autopilot pilot({.bombBelowHp = 0.5});
         const MainLayer* battle = nullptr;
         std::uint64_t steps = 0;
         bool down = false;
@@ -127,6 +128,7 @@ BattleMeasure playBattle(const BattleSetup& setup) {
                 m.peakEnemyBullets = view.peaks().enemyBullets;
                 m.peakPlayerBullets = view.peaks().playerBullets;
                 m.diamonds = view.diamondCount();
+                m.planePower = view.plane().getPower();
                 down = view.plane().isDown();
             },
             [&] { return down || hubResult(harness) != nullptr; });

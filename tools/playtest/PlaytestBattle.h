@@ -18,6 +18,7 @@ struct BattleSetup {
 };
 
 struct BattleMeasure {
+    double planePower = 0;     // the power of the plane that flew
     bool won = false;
     bool finished = false;     // won or lost before the watchdog
     std::string stuck;         // where it stood when the watchdog gave up

@@ -59,6 +59,8 @@ public:
     virtual void cancelBeam(size_t beam) = 0;  // ends the current shot
     virtual void updateBeam(size_t beam) = 0;  // one frame of its warning and firing clock
     virtual bool isBeamShining(size_t beam) const = 0;
+    // Its warning picture is up: the beam shines next.
+    virtual bool isBeamWarning(size_t /*beam*/) const { return false; }
     virtual engine::Rect beamBox(size_t beam) const = 0;
     virtual double beamAttack(size_t beam) const = 0;
     // Its spawn tag; parts carry none (kInvalidTag).

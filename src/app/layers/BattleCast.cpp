@@ -145,6 +145,7 @@ public:
     void cancelBeam(size_t beam) override { piece_->laser[beam]->byHit(); }
     void updateBeam(size_t beam) override { piece_->laser[beam]->update(); }
     bool isBeamShining(size_t beam) const override { return piece_->laser[beam]->isShining(); }
+    bool isBeamWarning(size_t beam) const override { return piece_->laser[beam]->isWarning(); }
     engine::Rect beamBox(size_t beam) const override { return piece_->laser[beam]->getBox(); }
     double beamAttack(size_t beam) const override { return piece_->laser[beam]->attack; }
     int tag() const override { return engine::kInvalidTag; }
