@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/layers/BattleSetup.h"
+#include "app/tables/firingMath.h"
 #include "app/layers/DropPlan.h"
 #include "app/layers/PlaneDrag.h"
 #include "app/layers/WaveSpawner.h"
@@ -140,7 +141,7 @@ TEST(BattleSetup, TheSeedIsTheTimeReadBackwardsAndThePowerFactorIsHeld) {
         double enemy, player, factor;
     };
     for (const Row& r : {Row{1500, 1500, 1}, Row{4500, 1500, 2}, Row{0, 4000, 0.5}, Row{20000, 1000, 3}, Row{1500, 2400, 0.7}})
-        EXPECT_DOUBLE_EQ(enemyPowerFactor(r.enemy, r.player), r.factor) << r.enemy << " vs " << r.player;
+        EXPECT_DOUBLE_EQ(firingMath::enemyPowerFactor(r.enemy, r.player), r.factor) << r.enemy << " vs " << r.player;
 }
 
 TEST(WaveSpawner, EntriesComeOnTheirFramesAndAWaveEndsOnlyWhenItsEnemiesAndItsBossAreGone) {

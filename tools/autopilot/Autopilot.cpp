@@ -77,16 +77,19 @@ double Autopilot::safestX(const BattleView& battle, engine::Vec2 at, double targ
         }
         if (last >= 0) crossings_.push_back({b, v, first, last});
     }
-    // The columns of the enemy beams that shine, or will once their warning is down.
-    beams_.clear();
+    // Columns to keep out of: those of the enemy beams that shine, or will once their warning is down,
+    // and those under an enemy that has come down low enough to ram the plane.
+    columns_.clear();
     for (const BattleEnemyPtr& e : battle.enemies()) {
         if (!e->isActive()) continue;
+        if (e->getBox().minY() < height + kRamHeight)
+            columns_.push_back({e->getPos().x - kRamHalfWidth, e->getPos().x + kRamHalfWidth, kRamThreat});
         for (size_t w = 0; w < e->weaponCount(); ++w) {
             const BattleEnemyPart& part = e->weapon(w);
             for (size_t b = 0; b < part.beamCount(); ++b)
                 if (part.isBeamShining(b) || part.isBeamWarning(b)) {
                     const engine::Rect box = part.beamBox(b);
-                    beams_.push_back({box.minX() - reach, box.maxX() + reach});
+                    columns_.push_back({box.minX() - reach, box.maxX() + reach, kBeamThreat});
                 }
         }
     }
@@ -101,11 +104,8 @@ double Autopilot::safestX(const BattleView& battle, engine::Vec2 at, double targ
                 break;
             }
         }
-        for (const auto& [from, to] : beams_)
-            if (x > from && x < to) threat += kBeamThreat;
-        // Rams hurt too: keep out from under an enemy that has come down low.
-        for (const BattleEnemyPtr& e : battle.enemies())
-            if (e->isActive() && e->getBox().minY() < height + 120 && std::abs(e->getPos().x - x) < 80) threat += 5;
+        for (const Column& c : columns_)
+            if (x > c.from && x < c.to) threat += c.threat;
         const double score = threat * 400 + std::abs(x - targetX) + 0.5 * std::abs(x - at.x);
         if (score < bestScore) {
             bestScore = score;

@@ -5,7 +5,6 @@
 // has one left (under the HUD; a battle without it has as many as it asks for). A watchdog ends a run that takes too long and says where it stuck.
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/layers/BattleView.h"
@@ -67,9 +66,14 @@ private:
     };
 
     Options options_;
-    static constexpr double kBeamThreat = 8;  // a beam's column against a bullet's hit
+    // Threats against a bullet's hit (1 to 2): a beam's column, and the column under a low enemy.
+    static constexpr double kBeamThreat = 8;
+    static constexpr double kRamThreat = 5, kRamHeight = 120, kRamHalfWidth = 80;
+    struct Column {
+        double from = 0, to = 0, threat = 0;
+    };
     std::vector<Crossing> crossings_;  // reused from frame to frame
-    std::vector<std::pair<double, double>> beams_;
+    std::vector<Column> columns_;
     bool fingerDown_ = false;
     engine::Vec2 finger_;
     int sinceBomb_ = 1 << 20;

@@ -1,8 +1,9 @@
 #include "Playtest.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <map>
+
+#include "balance/Printf.h"
 
 namespace playtest {
 namespace {
@@ -14,13 +15,6 @@ constexpr double kShortestTime = 0.5, kLongestTime = 1.5;  // the battle time ag
 constexpr double kEasierBy = 40;
 constexpr size_t kLevelsCompared = 3;
 
-template <class... Args>
-std::string format(const char* f, Args... args) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, f, args...);
-    return buf;
-}
-
 std::string level(const LevelPlaytest& p) { return "level " + std::to_string(p.facts.id); }
 
 double hpLost(const BattleMeasure& m) { return m.won ? 100 - std::min(m.hpLeft, 100.0) : 100; }
@@ -30,7 +24,7 @@ const char* outcome(const BattleMeasure& m) { return !m.finished ? "stuck" : m.w
 // One level's row: the level, the plane flown, then each measure beside its prediction.
 std::string row(const LevelPlaytest& p, const BattleMeasure& m, int power, double predictedSeconds) {
     const balance::LevelFacts& f = p.facts;
-    return format("%-3d %-8s %6d %-9s %6.0f | %-5s %6.1f %6.1f %5.2f %5.0f %3d %5d %5.0f %5d %5zu %6.2f %6.1f %7.0f\n",
+    return balance::printfText("%-3d %-8s %6d %-9s %6.0f | %-5s %6.1f %6.1f %5.2f %5.0f %3d %5d %5.0f %5d %5zu %6.2f %6.1f %7.0f\n",
                 f.id, balance::levelKindName(f.kind), power, f.plane.c_str(), p.items.power(), outcome(m), m.seconds,
                 predictedSeconds, predictedSeconds > 0 ? m.seconds / predictedSeconds : 0, m.hpLeft, m.stars,
                 m.diamonds, f.diamondsPerWin, m.bombsUsed, m.peakEnemyBullets, f.bulletsPerSecond, m.meanStepUs,
@@ -80,14 +74,14 @@ std::vector<std::string> outOfLine(const std::vector<LevelPlaytest>& played) {
         if (p.atHalf.won && p.atHalf.stars >= 3) out.push_back(level(p) + ": won with three stars at half its power");
         const double x = p.facts.seconds > 0 ? m.seconds / p.facts.seconds : 0;
         if (m.won && (x < kShortestTime || x > kLongestTime))
-            out.push_back(level(p) + format(": its battle time is %.2f times the report's", x));
+            out.push_back(level(p) + balance::printfText(": its battle time is %.2f times the report's", x));
         std::vector<const LevelPlaytest*>& earlier = earlierOfKind[p.facts.kind];
         if (!earlier.empty() && m.won) {
             const size_t n = std::min(earlier.size(), kLevelsCompared);
             double lost = 0;
             for (size_t i = earlier.size() - n; i < earlier.size(); ++i) lost += hpLost(earlier[i]->atPower);
             if (hpLost(m) + kEasierBy < lost / static_cast<double>(n))
-                out.push_back(level(p) + format(": easier than the %zu %s levels before it", n, balance::levelKindName(p.facts.kind)));
+                out.push_back(level(p) + balance::printfText(": easier than the %zu %s levels before it", n, balance::levelKindName(p.facts.kind)));
         }
         earlier.push_back(&p);
     }

@@ -98,6 +98,15 @@ private:
     long steps_ = 0;
 };
 
+// The battle planes made while it lives fly with every stat scaled; the items' own come back with it
+// gone, however the battle ended.
+struct ScaledPlane {
+    explicit ScaledPlane(double factor) { setBattleStatFactor(factor); }
+    ~ScaledPlane() { setBattleStatFactor(1); }
+    ScaledPlane(const ScaledPlane&) = delete;
+    ScaledPlane& operator=(const ScaledPlane&) = delete;
+};
+
 }  // namespace
 
 BattleMeasure playBattle(const BattleSetup& setup) {
@@ -105,7 +114,7 @@ BattleMeasure playBattle(const BattleSetup& setup) {
     {
         engine::test::Harness harness;  // outlives the director's reset, as in the tests
         startGame(harness, setup);
-        setBattleStatFactor(setup.power / setup.items.power());
+        const ScaledPlane scaled(setup.power / setup.items.power());
         StepTimer timer(harness.director().getScheduler());
         const auto info = dataLevel::getLevelInfo(setup.level);
         MyApp::enterLoadingScene(setup.level, info ? info->enemyPower : 0);
@@ -122,11 +131,10 @@ BattleMeasure playBattle(const BattleSetup& setup) {
                 harness.stepFrames(1);
                 // The battle freed in this frame is not looked at again.
                 if (!battle || autopilot::Autopilot::battleOnScreen() != battle) return;
-                const BattleView view = battle->view();
+                const BattleView& view = battle->view();
                 if (view.steps() > steps) timer.count();
                 if (!view.victoryShown()) steps = view.steps();
                 m.peakEnemyBullets = view.peaks().enemyBullets;
-                m.peakPlayerBullets = view.peaks().playerBullets;
                 m.diamonds = view.diamondCount();
                 m.planePower = view.plane().getPower();
                 down = view.plane().isDown();
@@ -145,7 +153,6 @@ BattleMeasure playBattle(const BattleSetup& setup) {
             m.stars = ResultLayer::starsFromHp(result->hp);
             m.diamonds = result->num;
         }
-        setBattleStatFactor(1);
         engine::Director::resetInstance();
         AudioUtil::reset();
     }

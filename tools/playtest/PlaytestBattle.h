@@ -27,7 +27,7 @@ struct BattleMeasure {
     int stars = 0;
     int diamonds = 0;          // star-diamonds picked up
     int bombsUsed = 0;
-    size_t peakEnemyBullets = 0, peakPlayerBullets = 0;
+    size_t peakEnemyBullets = 0;  // the most enemy bullets on screen at once
     double meanStepUs = 0, worstStepUs = 0;  // the battle step's cost, wall clock
 };
 

@@ -28,7 +28,3 @@ std::uint64_t battleSeed(std::int64_t epochSeconds) {
     std::reverse(digits.begin(), digits.end());
     return std::stoull(digits.substr(0, 6));
 }
-
-double enemyPowerFactor(double enemyPower, double playerPower) {
-    return 1 + std::clamp((enemyPower - playerPower) / 3000, -0.5, 2.0);
-}

@@ -20,6 +20,3 @@ int countSpawnEntries(const std::vector<dataLevel::Wave>& waves);
 // The battle's seed from the time: the decimal digits of the seconds read backwards, the first six of
 // them (leading zeros of the reversed string fall away).
 std::uint64_t battleSeed(std::int64_t epochSeconds);
-
-// The factor on the enemies' bullet damage: 1 + (enemyPower - playerPower) / 3000, held within 0.5 .. 3.
-double enemyPowerFactor(double enemyPower, double playerPower);

@@ -11,6 +11,7 @@
 #include "app/layers/WarningLayer.h"
 #include "app/layers/guide/BattleGuide.h"
 #include "app/tables/dataUser.h"
+#include "app/tables/firingMath.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Clock.h"
@@ -90,7 +91,7 @@ MainLayer::MainLayer(BattleLevel level, int enemyPower, std::shared_ptr<BattleCa
     playerBulletLayer_->addChild(playerBullets_->node());
     enemyBulletLayer_->addChild(enemyBullets_->node());
 
-    powerFactor_ = enemyPowerFactor(enemyPower_, plane_->getPower());
+    powerFactor_ = firingMath::enemyPowerFactor(enemyPower_, plane_->getPower());
 
     eventListener_ = engine::Director::instance().getEventDispatcher().addCustomEventListener(
         kMainLayerEvent, [this](engine::EventCustom& event) { onBattleEvent(event); });

@@ -151,10 +151,12 @@ std::size_t Enemy::fire(double tx, double ty, BulletArray& out, engine::Random& 
 
 void Enemy::flash() {
     stopActionByTag(kFlashTag);
-    auto tint = engine::Sequence::create(engine::TintTo::create(0.016, {255, 150, 150}), engine::DelayTime::create(0.07),
-                                         engine::TintTo::create(0.016, engine::Color3B::white()));
-    tint->setTag(kFlashTag);
-    runAction(tint);
+    if (!flash_) {
+        flash_ = engine::Sequence::create(engine::TintTo::create(0.016, {255, 150, 150}), engine::DelayTime::create(0.07),
+                                          engine::TintTo::create(0.016, engine::Color3B::white()));
+        flash_->setTag(kFlashTag);
+    }
+    runAction(flash_);
 }
 
 void Enemy::byHit(double damage) {

@@ -68,6 +68,7 @@ protected:
 
 private:
     bool initPlane(std::optional<double> hpFactor);
+    engine::ActionPtr flash_;  // the red hit tint, built once and run again on every hit
     void addJets();
     void addHpBar();
 };

@@ -5,15 +5,14 @@
 
 #include "app/tables/firingMath.h"
 #include "balance/BalanceSummary.h"
+#include "balance/Printf.h"
 
 namespace balance {
 namespace {
 
 template <class... Args>
 std::string line(const char* f, Args... args) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, f, args...);
-    return std::string(buf) + "\n";
+    return printfText(f, args...) + "\n";
 }
 
 const char* kKey =
@@ -83,14 +82,12 @@ std::string firingRows(const BalanceTables& t) {
         {"body", &t.player.body}, {"wingman", &t.player.wingman}, {"weapons", &t.player.weapons}};
     for (const auto& [name, rows] : tablesByName)
         for (const auto& [row, firing] : *rows) {
-            std::string text = line("%-8s %d:", name, row);
-            text.pop_back();
+            std::string text = printfText("%-8s %d:", name, row);
             for (int k = 1; k <= 5; ++k) {
                 const tables::WeaponSet& set = firing.set(k);
                 double clocked = firingMath::bulletsPerSecond(set) + (set.laser ? firingMath::kFramesPerSecond : 0);
                 double stated = set.bulletQuantity.value_or(0);
-                text += line("  %d) %6.2f/%6.2f %3.0f%%", k, stated, clocked, stated > 0 ? clocked / stated * 100 : 0);
-                text.pop_back();
+                text += printfText("  %d) %6.2f/%6.2f %3.0f%%", k, stated, clocked, stated > 0 ? clocked / stated * 100 : 0);
             }
             out += text + "\n";
         }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "balance/Printf.h"
+
 namespace balance {
 namespace {
 
@@ -15,12 +17,6 @@ constexpr double kMostWins = 8;
 void widen(Range& r, double v, int level) {
     if (r.lowLevel == 0 || v < r.low) r.low = v, r.lowLevel = level;
     if (r.highLevel == 0 || v > r.high) r.high = v, r.highLevel = level;
-}
-
-std::string format(const char* f, double a, double b, double c) {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, f, a, b, c);
-    return buf;
 }
 
 struct Measure {
@@ -42,7 +38,7 @@ void checkAgainstNeighbours(const std::vector<LevelFacts>& levels, const Measure
         double ratio = m.of(f) / median;
         if (ratio < m.below || ratio > m.above)
             faults.push_back("level " + std::to_string(f.id) + ": " + m.name +
-                             format(" %.4g is %.2f times the median of its kind around it (%.4g)", m.of(f), ratio, median));
+                             printfText(" %.4g is %.2f times the median of its kind around it (%.4g)", m.of(f), ratio, median));
     }
 }
 
