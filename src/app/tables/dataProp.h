@@ -16,12 +16,15 @@ struct PlayerEquipRow {
     std::string name, describe;
     int quality = 1, type = 1;
     int minLevel = 1, maxLevel = 20;
-    double initAttack = 0, growthAttack = 0;  // stat = initAttack + (level - minLevel) x growthAttack
+    double initAttack = 0, growthAttack = 0;  // see statAt
     int experience = 0;  // given when fed to strengthening
     int buyLevel = 1;
     int pay = 0, sell = 0;
     int onekeyConsolidateDiamond = 0, onekeyUpdradeDiamond = 0;
     int skillId = 0;  // 0: no skill
+
+    // The item's stat at a level: damage a second, or hit points for an armor.
+    double statAt(int level) const { return initAttack + (level - minLevel) * growthAttack; }
 };
 
 struct PropRow {

@@ -87,10 +87,10 @@ EquipmentData viewOf(const EquipmentRecord& r) {
         view.attack = r.attack;
         return view;
     }
-    view.attack = row->initAttack + (r.level - row->minLevel) * row->growthAttack;
+    view.attack = row->statAt(r.level);
     view.minLevel = row->minLevel;
     view.maxLevel = row->maxLevel;
-    view.maxAttack = row->initAttack + (row->maxLevel - row->minLevel) * row->growthAttack;
+    view.maxAttack = row->statAt(row->maxLevel);
     view.quality = row->quality;
     view.name = row->name;
     view.describe = row->describe;

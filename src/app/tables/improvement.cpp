@@ -217,7 +217,7 @@ AdvanceCheck checkAdvance(EquipSlot slot, const EquipmentRecord& current, bool o
     const auto nextRow = up ? dataProp::getPlayerEquip(up->afterID) : std::nullopt;
     if (!up || !nextRow) return check;
     check.next = {up->afterID, current.level, current.experience,
-                  nextRow->initAttack + (current.level - nextRow->minLevel) * nextRow->growthAttack,
+                  nextRow->statAt(current.level),
                   {up->material1, up->material2, up->material3, up->material4}, static_cast<double>(up->diamond)};
     check.owned = {secondCopy(slot, up->material1, current.uuid) != nullptr, depotMaterial(up->material2) != nullptr,
                    depotMaterial(up->material3) != nullptr, depotMaterial(up->material4) != nullptr};
@@ -261,7 +261,7 @@ bool buyPlane(int id) {
     EquipmentRecord plane;
     plane.id = id;
     plane.level = row->buyLevel;
-    plane.attack = row->initAttack + (row->buyLevel - row->minLevel) * row->growthAttack;
+    plane.attack = row->statAt(row->buyLevel);
     if (dataUser::addEquipment(plane).empty()) return false;
     dataUser::increaseDiamond(-row->pay);
     return true;

@@ -50,7 +50,7 @@ const char* slotCaption(EquipSlot slot) {
 double statAt(int id, int level) {
     const auto row = dataProp::getPlayerEquip(id);
     if (!row) return 0;
-    return row->initAttack + (level - row->minLevel) * row->growthAttack;
+    return row->statAt(level);
 }
 
 bool equip(EquipSlot slot, const std::string& uuid) {

@@ -48,8 +48,7 @@ double planeDamagePerSecond(const BalanceTables& t, const Plane& plane, int fire
 }
 
 double itemStat(const BalanceTables& t, int id, int level) {
-    const dataProp::PlayerEquipRow& row = t.prop.playerEquip.at(id);
-    return row.initAttack + (level - row.minLevel) * row.growthAttack;
+    return t.prop.playerEquip.at(id).statAt(level);
 }
 
 }  // namespace balance
