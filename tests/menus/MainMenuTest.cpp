@@ -5,6 +5,7 @@
 #include "app/layers/FightingGuide.h"
 #include "app/layers/IndexLayer.h"
 #include "app/layers/MapLayer.h"
+#include "app/layers/PlaneShowLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "engine/ui/ImageView.h"
@@ -141,6 +142,19 @@ TEST_F(MainMenu, TheTutorialSpotlightLetsOnlyTheMapButtonThrough) {
     tapWidget(menu()->layout(), "Button_1");
     stepFrame();
     EXPECT_NE(content<MapLayer>(), nullptr);
+}
+
+TEST_F(MainMenu, TheTutorialTextLeavesWithTheMenu) {
+    enterHub();
+    ASSERT_EQ(countOverlays<TextGuideLayer>(), 1);
+    MyApp::enterPlaneShowScene(0);
+    stepFrame();  // the old menu is freed at the end of the frame
+    ASSERT_NE(content<PlaneShowLayer>(), nullptr);
+    ASSERT_EQ(countOverlays<TextGuideLayer>(), 0) << "a touch on it would call the freed menu";
+    harness.tap({320, 480});
+    stepFrame();
+    EXPECT_EQ(overlay<GuideLayer>(), nullptr) << "no spotlight for a menu that is gone";
+    EXPECT_NE(content<PlaneShowLayer>(), nullptr);
 }
 
 }  // namespace

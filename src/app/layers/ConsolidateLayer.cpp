@@ -10,9 +10,9 @@
 #include "app/layers/ConsolidateEffects.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/ScreenWidgets.h"
 #include "app/layers/SelectEquimentLayer.h"
-#include "app/layers/SlotList.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/guide/GuidLayer.h"
@@ -112,7 +112,7 @@ void ConsolidateLayer::buildLayout() {
     grow(find(root_.get(), "Panel_4"), extra);
     grow(grid, extra);
     grow(scroll, extra);
-    SlotList::onTap(find(root_.get(), "Image_8"), [this] {
+    MenuWidgets::onPress(find(root_.get(), "Image_8"), true, [this] {
         auto picker = SelectEquimentLayer::create(slot_, [this](const Ref<EquipmentRecord>& r) { retarget(r->uuid); });
         picker_ = picker;
         if (engine::Scene* scene = runningScene()) scene->addChild(picker, kPickerZ);
@@ -126,9 +126,9 @@ void ConsolidateLayer::buildLayout() {
         scroll->getInnerContainer()->addChild(cells);
         scroll->getInnerContainer()->addChild(bursts, 1);
     }
-    SlotList::onTap(find(root_.get(), "Button_1"), [this] { strengthenPressed(); });
-    SlotList::onTap(find(root_.get(), "Button_2"), [this] { oneKeyPressed(); });
-    SlotList::onTap(find(root_.get(), "Button_3"), [this] { goBack(); });
+    MenuWidgets::onPress(find(root_.get(), "Button_1"), true, [this] { strengthenPressed(); });
+    MenuWidgets::onPress(find(root_.get(), "Button_2"), true, [this] { oneKeyPressed(); });
+    MenuWidgets::onPress(find(root_.get(), "Button_3"), true, [this] { goBack(); });
     if (grid) {
         auto notice = engine::Node::create();
         const engine::Size size = grid->getContentSize();

@@ -7,10 +7,10 @@
 #include "app/MyApp.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/PubDialog.h"
 #include "app/layers/BackKey.h"
 #include "app/layers/ScreenWidgets.h"
-#include "app/layers/SlotList.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
 #include "app/tables/dataProp.h"
@@ -54,7 +54,7 @@ GoodsRow::Spec goodsSpec(const std::string& uuid, int propID) {
 }
 
 void onIconTap(engine::ui::Widget& row, std::function<void()> fn) {
-    SlotList::onTap(engine::ui::seekWidgetByName(&row, GoodsRow::kIcon), std::move(fn));
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(&row, GoodsRow::kIcon), true, std::move(fn));
 }
 
 }  // namespace
@@ -82,13 +82,13 @@ void DepotLayer::build() {
         tabs_[i] = engine::ui::seekWidgetByName(root_.get(), kTabButtons[i]);
         if (lists_[i]) lists_[i]->setContentSize({listSize.width, listSize.height + grow});
         const int tab = static_cast<int>(i) + 1;
-        SlotList::onTap(tabs_[i], [this, tab] { selectTab(tab); });
+        MenuWidgets::onPress(tabs_[i], true, [this, tab] { selectTab(tab); });
     }
     for (const char* hidden : {"Button_3", "Button_4"})
         if (auto* button = engine::ui::seekWidgetByName(root_.get(), hidden)) button->setVisible(false);
-    SlotList::onTap(engine::ui::seekWidgetByName(root_.get(), "Button_8"), [this] { removeFromParent(); });
-    SlotList::onTap(engine::ui::seekWidgetByName(root_.get(), "Button_1"), [this] { extend(); });
-    SlotList::onTap(engine::ui::seekWidgetByName(root_.get(), "Button_2"), [this] { sell(); });
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), "Button_8"), true, [this] { removeFromParent(); });
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), "Button_1"), true, [this] { extend(); });
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), "Button_2"), true, [this] { sell(); });
     selectTab(1);
     refreshHeader();
     buildRows();

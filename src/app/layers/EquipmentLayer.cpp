@@ -2,6 +2,7 @@
 
 #include "app/layers/GoodsRow.h"
 #include "app/layers/BackKey.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/SlotList.h"
 #include "app/tables/inventory.h"
 #include "engine/Director.h"
@@ -46,9 +47,9 @@ void EquipmentLayer::addRow(const Ref<EquipmentRecord>& record) {
     row->addChild(button);
     const std::string uuid = record->uuid;
     const int id = record->id, level = record->level;
-    SlotList::onTap(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon),
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon), true,
                     [this, id, level] { GoodsRow::openEquipmentCard(this, id, level); });
-    SlotList::onTap(button.get(), [this, uuid] { equip(uuid); });
+    MenuWidgets::onPress(button.get(), true, [this, uuid] { equip(uuid); });
     list_->pushBackCustomItem(row);
 }
 

@@ -74,6 +74,11 @@ void IndexLayer::onEnter() {
     build();
 }
 
+void IndexLayer::cleanup() {
+    if (auto bubble = bubble_.lock()) bubble->removeFromParent();
+    engine::Layer::cleanup();
+}
+
 void IndexLayer::build() {
     bindBackKey();
     loadLayout();
@@ -162,6 +167,7 @@ void IndexLayer::startTutorial() {
     MyApp::gIsGuiding = true;
     auto bubble = TextGuideLayer::create();
     TextGuideLayer* shown = bubble.get();
+    bubble_ = bubble;
     if (engine::Scene* scene = runningScene()) scene->addChild(bubble, FightingGuide::kZ);
     const engine::Size screen = engine::Director::instance().getVisibleSize();
     shown->showTextGuideLayer(GAME_GUIDE_TEXT::TEXT_1, {screen.width / 2, screen.height / 2 - kTextStepDrop},

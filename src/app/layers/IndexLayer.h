@@ -13,6 +13,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 
+class TextGuideLayer;
+
 class IndexLayer : public engine::Layer {
 public:
     static constexpr double kDemoStepSeconds = 2.5;
@@ -24,6 +26,9 @@ public:
     static std::shared_ptr<IndexLayer> create();
 
     void onEnter() override;
+    // Takes the tutorial's text bubble with the menu: the bubble lies on the scene, and a touch on it
+    // would call this menu.
+    void cleanup() override;
 
     engine::ui::Widget* layout() const { return layout_.get(); }
     // What the sound switch shows.
@@ -54,5 +59,6 @@ private:
     engine::NodePtr holder_;
     PlayerPtr plane_;
     std::optional<PlaneDemo> demo_;
+    std::weak_ptr<TextGuideLayer> bubble_;
 };
 

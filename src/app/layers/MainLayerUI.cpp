@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "AudioUtil.h"
 #include "app/BattleEvents.h"
 #include "app/layers/BackKey.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/PubDialog.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/tables/dataLevel.h"
@@ -119,12 +119,7 @@ void MainLayerUILayer::loadLayout(int levelId) {
 
 void MainLayerUILayer::wireButtons() {
     const auto wire = [this](engine::ui::Button* button, void (MainLayerUILayer::*action)()) {
-        if (!button) return;
-        button->addTouchEventListener([this, action](engine::ui::Widget*, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::Began) return;
-            AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
-            (this->*action)();
-        });
+        MenuWidgets::onPress(button, true, [this, action] { (this->*action)(); });
     };
     wire(w_->pause, &MainLayerUILayer::onPause);
     wire(w_->bomb, &MainLayerUILayer::onBomb);

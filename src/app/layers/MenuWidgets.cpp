@@ -15,11 +15,13 @@ engine::ui::Widget* find(engine::Node* root, std::string_view name, std::string_
     return widget;
 }
 
-void onPress(engine::ui::Widget* widget, bool touchSound, std::function<void()> action) {
+void onPress(engine::ui::Widget* widget, bool touchSound, std::function<void()> action,
+             std::function<bool()> accepts) {
     if (!widget) return;
     widget->setTouchEnabled(true);
-    widget->addTouchEventListener([touchSound, action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Began) return;
+    widget->addTouchEventListener([touchSound, action = std::move(action), accepts = std::move(accepts)](
+                                      engine::ui::Widget*, engine::ui::TouchEventType type) {
+        if (type != engine::ui::TouchEventType::Began || (accepts && !accepts())) return;
         if (touchSound) AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
         action();
     });

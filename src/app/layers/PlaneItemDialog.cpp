@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "AudioUtil.h"
 #include "app/MyApp.h"
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/PlaneLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/tables/inventory.h"
@@ -70,12 +70,10 @@ void PlaneItemDialog::build() {
         engine::ui::Widget* button = engine::ui::seekWidgetByName(root_.get(), tab.name);
         if (!button) continue;
         const EquipSlot slot = tab.slot;
-        button->addTouchEventListener([this, slot](engine::ui::Widget*, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::Began || closing_) return;
-            AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
+        MenuWidgets::onPress(button, true, [this, slot] {
             PlaneLayer::takeDownGuide();
             selectTab(slot);
-        });
+        }, [this] { return !closing_; });
     }
     selectTab(tab_);
     scheduleOnce("guide", kGuideDelaySeconds, [this] { showGuide(); });
@@ -83,15 +81,11 @@ void PlaneItemDialog::build() {
 
 // The buttons that lead away close the dialog after their action; each acts once.
 void PlaneItemDialog::onButton(const char* name, std::function<void()> action) {
-    engine::ui::Widget* button = engine::ui::seekWidgetByName(root_.get(), name);
-    if (!button) return;
-    button->addTouchEventListener([this, action = std::move(action)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Began || closing_) return;
-        AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), name), true, [this, action = std::move(action)] {
         PlaneLayer::takeDownGuide();
         action();
         close();
-    });
+    }, [this] { return !closing_; });
 }
 
 void PlaneItemDialog::selectTab(EquipSlot tab) {

@@ -9,9 +9,9 @@
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/PlaneItemDialog.h"
 #include "app/layers/ScreenWidgets.h"
-#include "app/layers/SlotList.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/tables/firingMath.h"
 #include "app/tables/inventory.h"
@@ -89,12 +89,12 @@ void PlaneLayer::buildLayout() {
     ScreenWidgets::grow(page, engine::Director::instance().getVisibleSize().height - 960);
     for (const SlotWidgets& s : kSlots) {
         const EquipSlot slot = s.slot;
-        SlotList::onTap(engine::ui::seekWidgetByName(page, s.widget), [this, slot] {
+        MenuWidgets::onPress(engine::ui::seekWidgetByName(page, s.widget), true, [this, slot] {
             takeDownGuide();
             openDialog(slot);
         });
     }
-    SlotList::onTap(engine::ui::seekWidgetByName(page, "Button_1"), [] { MyApp::enterIndexLayer(); });
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(page, "Button_1"), true, [] { MyApp::enterIndexLayer(); });
     auto area = engine::Node::create();
     area->setContentSize(page->getContentSize());
     area->setScale(kDemoScale);

@@ -7,8 +7,8 @@
 #include "app/layers/BackKey.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/ScreenWidgets.h"
-#include "app/layers/SlotList.h"
 #include "app/layers/SoundSwitch.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
@@ -160,12 +160,12 @@ void PlaneShowLayer::buildPages() {
 }
 
 void PlaneShowLayer::wireButtons() {
-    SlotList::onTap(find(root_.get(), "Button_1"), [this] { pressGetOrBuy(); });
-    SlotList::onTap(find(root_.get(), "Button_2"), [this] { toggleSound(); });
-    SlotList::onTap(find(root_.get(), "Button_3"), [this] {
+    MenuWidgets::onPress(find(root_.get(), "Button_1"), true, [this] { pressGetOrBuy(); });
+    MenuWidgets::onPress(find(root_.get(), "Button_2"), true, [this] { toggleSound(); });
+    MenuWidgets::onPress(find(root_.get(), "Button_3"), true, [this] {
         if (remembered_ > 0) pageView_->scrollToPage(static_cast<size_t>(remembered_ - 1));
     });
-    SlotList::onTap(find(root_.get(), "Button_4"), [this] {
+    MenuWidgets::onPress(find(root_.get(), "Button_4"), true, [this] {
         pageView_->scrollToPage(static_cast<size_t>(remembered_ + 1));
     });
     auto* back = find(root_.get(), "Button_3");

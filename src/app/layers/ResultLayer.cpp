@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/layers/BackKey.h"
 #include "app/layers/GoodsIcon.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/TopLayer.h"
 #include "app/tables/dataProp.h"
 #include "config.h"
@@ -62,11 +63,7 @@ void ResultScreen::wireNavigation() {
             engine::logError(std::string("result screen: the layout has no ") + name);
             return;
         }
-        button->addTouchEventListener([go](engine::ui::Widget*, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::Began) return;
-            AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
-            go();
-        });
+        MenuWidgets::onPress(button, true, go);
     };
     wire("Button_2", [] { MyApp::enterMapScene(); });
     wire("Button_1", [] { MyApp::enterPlaneScene(); });

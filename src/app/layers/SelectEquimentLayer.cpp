@@ -1,6 +1,7 @@
 #include "app/layers/SelectEquimentLayer.h"
 
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/SlotList.h"
 #include "app/tables/inventory.h"
 #include "engine/Actions.h"
@@ -38,9 +39,9 @@ void SelectEquimentLayer::addRow(size_t index) {
         row->addChild(worn);
     }
     const Ref<EquipmentRecord> held = records_[index];
-    SlotList::onTap(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon),
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon), true,
                     [this, held] { GoodsRow::openEquipmentCard(this, held->id, held->level); });
-    SlotList::onTap(row.get(), [this, index] { choose(index); });
+    MenuWidgets::onPress(row.get(), true, [this, index] { choose(index); });
     list_->pushBackCustomItem(row);
 }
 

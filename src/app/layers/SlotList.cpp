@@ -1,6 +1,6 @@
 #include "app/layers/SlotList.h"
 
-#include "AudioUtil.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/ScreenWidgets.h"
 #include "app/tables/inventory.h"
 #include "config.h"
@@ -23,18 +23,9 @@ Parts load(engine::Node& overlay, EquipSlot slot, std::function<void()> onClose)
     ScreenWidgets::grow(parts.root.get(), grow);
     if (auto* title = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(parts.root.get(), "BitmapLabel_37"))
         title->setString(inventory::slotCaption(slot));
-    onTap(engine::ui::seekWidgetByName(parts.root.get(), "Button_1"), std::move(onClose));
+    MenuWidgets::onPress(engine::ui::seekWidgetByName(parts.root.get(), "Button_1"), true, std::move(onClose));
     if (!parts.list) engine::logError(std::string("layout ") + GAME_UI::N_EQUIPMENT_SEL_UI + " has no ListView_8");
     return parts;
-}
-
-void onTap(engine::ui::Widget* widget, std::function<void()> fn) {
-    if (!widget) return;
-    widget->addTouchEventListener([fn = std::move(fn)](engine::ui::Widget*, engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Began) return;
-        AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
-        fn();
-    });
 }
 
 }  // namespace SlotList

@@ -18,7 +18,4 @@ struct Parts {
 // title and wires Button_1 (touch sound, then onClose). A missing layout is logged and gives no list.
 Parts load(engine::Node& overlay, EquipSlot slot, std::function<void()> onClose);
 
-// Calls fn on touch-began of the widget, after the touch sound.
-void onTap(engine::ui::Widget* widget, std::function<void()> fn);
-
 }  // namespace SlotList

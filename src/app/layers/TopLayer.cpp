@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "AudioUtil.h"
 #include "app/MyApp.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/PubDialog.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
@@ -146,12 +146,7 @@ void TopLayer::loadLayout() {
 
 void TopLayer::wireButtons() {
     auto wire = [this](engine::ui::Button* button, void (TopLayer::*action)()) {
-        if (!button) return;
-        button->addTouchEventListener([this, action](engine::ui::Widget*, engine::ui::TouchEventType type) {
-            if (type != engine::ui::TouchEventType::Began) return;
-            AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
-            (this->*action)();
-        });
+        MenuWidgets::onPress(button, true, [this, action] { (this->*action)(); });
     };
     wire(w_->refill, &TopLayer::onRefill);
     wire(w_->tasks, &TopLayer::onTasks);

@@ -8,9 +8,9 @@
 #include "app/layers/ConsolidateEffects.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
+#include "app/layers/MenuWidgets.h"
 #include "app/layers/ScreenWidgets.h"
 #include "app/layers/SelectEquimentLayer.h"
-#include "app/layers/SlotList.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
 #include "app/tables/dataPlayer.h"
@@ -98,7 +98,7 @@ void UpgradeLayer::buildLayout() {
     ScreenWidgets::grow(find(root_.get(), "Panel_4"), engine::Director::instance().getVisibleSize().height - 960);
     // The comparison panel's picture is turned over; its texts stay readable.
     if (auto* compare = find<engine::ui::ImageView>(root_.get(), "Image_7_0")) compare->setFlippedY(true);
-    SlotList::onTap(find(root_.get(), "Image_8"), [this] {
+    MenuWidgets::onPress(find(root_.get(), "Image_8"), true, [this] {
         auto picker = SelectEquimentLayer::create(slot_, [this](const Ref<EquipmentRecord>& r) {
             uuid_ = r->uuid;
             refresh();
@@ -112,9 +112,9 @@ void UpgradeLayer::buildLayout() {
                 if (type == engine::ui::TouchEventType::Began) openRequirementCard(i);
             });
     }
-    SlotList::onTap(find(root_.get(), "Button_1"), [this] { press(false); });
-    SlotList::onTap(find(root_.get(), "Button_2"), [this] { press(true); });
-    SlotList::onTap(find(root_.get(), "Button_3"), [this] { MyApp::enterPlaneScene(slot_); });
+    MenuWidgets::onPress(find(root_.get(), "Button_1"), true, [this] { press(false); });
+    MenuWidgets::onPress(find(root_.get(), "Button_2"), true, [this] { press(true); });
+    MenuWidgets::onPress(find(root_.get(), "Button_3"), true, [this] { MyApp::enterPlaneScene(slot_); });
 }
 
 Ref<EquipmentRecord> UpgradeLayer::current() const {

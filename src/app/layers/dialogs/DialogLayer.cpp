@@ -1,7 +1,8 @@
 #include "app/layers/dialogs/DialogLayer.h"
 
-#include "AudioUtil.h"
-#include "config.h"
+#include <utility>
+
+#include "app/layers/MenuWidgets.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -47,15 +48,8 @@ void DialogLayer::setText(const char* name, const std::string& text) const {
 }
 
 void DialogLayer::onButton(const char* name, bool touchSound, std::function<void()> action) {
-    engine::ui::Widget* button = widget(name);
-    if (!button) return;
-    button->addTouchEventListener([this, touchSound, action = std::move(action)](engine::ui::Widget*,
-                                                                                engine::ui::TouchEventType type) {
-        if (type != engine::ui::TouchEventType::Began || closing_) return;
-        closing_ = true;
-        if (touchSound) AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
-        action();
-    });
+    // The press that is taken starts the closing, before its sound and action.
+    MenuWidgets::onPress(widget(name), touchSound, std::move(action), [this] { return !std::exchange(closing_, true); });
 }
 
 void DialogLayer::popIn(double fromScale, engine::FiniteActionPtr action) {
