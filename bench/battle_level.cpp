@@ -16,6 +16,7 @@
 #include "AudioUtil.h"
 #include "Autopilot.h"
 #include "app/BattleEvents.h"
+#include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "app/layers/BattleView.h"
 #include "app/layers/LoadingLayer.h"
@@ -23,8 +24,6 @@
 #include "app/layers/MainLayer.h"
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataUser.h"
-#include "config.h"
-#include "engine/FileUtils.h"
 #include "engine/testing/Harness.h"
 
 #include "HeapCounter.h"
@@ -52,10 +51,7 @@ void BM_BattleLevel(benchmark::State& state) {
     const int levelId = levelToPlay();
     for (auto _ : state) {
         engine::test::Harness harness;
-        auto& files = engine::FileUtils::instance();
-        files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.addSearchPath("src/");
-        files.addSearchPath("res/");
+        useGameResources(STARWING_SOURCE_DIR);
         harness.setClock({2026, 12, 30, 8, 0, 0});
         AudioUtil::reset();
         // The sound switches are read (and on a first run stored) by the first request, which the game
@@ -64,8 +60,7 @@ void BM_BattleLevel(benchmark::State& state) {
         MyApp::load();
         raiseEquipment();
         // No tutorial step stops the run.
-        for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
-            writeStoredKey(key, 0);
+        autopilot::setBattleTips(0);
         BattlePreload::forLevel(levelId).load();
         const auto info = dataLevel::getLevelInfo(levelId);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -27,9 +28,7 @@ void prepareFiles(const engine::AppOptions& options) {
     files.setAppName("starwing");
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
     files.setPopupNotify(false);
-    files.setResourceRoot(resourceRoot());
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    useGameResources(resourceRoot());
 }
 
 // Everything that may fail while the game loads, in one protected call; true when the game may run.

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "AudioUtil.h"
+#include "Autopilot.h"
 #include "FakeActors.h"
 #include "app/BattleEvents.h"
+#include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "app/layers/BattleView.h"
 #include "app/layers/MainLayer.h"
 #include "config.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
@@ -39,16 +40,12 @@ inline BattleLevel levelOf(std::vector<dataLevel::Wave> waves) {
 class GameTest : public ::testing::Test {
 public:
     GameTest() {
-        auto& files = engine::FileUtils::instance();
-        files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.addSearchPath("src/");
-        files.addSearchPath("res/");
+        useGameResources(STARWING_SOURCE_DIR);
         harness.setPlatform(engine::Platform::Android);
         harness.setClock({2026, 12, 30, 8, 0, 0});
         AudioUtil::reset();
         MyApp::load();
-        for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
-            writeStoredKey(key, 0);
+        autopilot::setBattleTips(0);
     }
     ~GameTest() override {
         engine::Director::resetInstance();

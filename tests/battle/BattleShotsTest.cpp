@@ -4,6 +4,7 @@
 
 #include "Autopilot.h"
 #include "BattleFixture.h"
+#include "app/GameFiles.h"
 #include "app/layers/LoadingLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -35,16 +36,12 @@ TEST_P(BattleShots, LoadingScreenWaveAndBossFight) {
     engine::test::Harness harness(size);
     engine::test::GlWindow window(size);
     REQUIRE_GL(window);
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(STARWING_SOURCE_DIR);
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    useGameResources(STARWING_SOURCE_DIR);
     harness.setClock({2026, 12, 30, 8, 0, 0});
     harness.setPlatform(engine::Platform::Android);
     AudioUtil::reset();
     MyApp::load();
-    for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
-        writeStoredKey(key, 0);
+    autopilot::setBattleTips(0);
 
     MyApp::enterLoadingScene(1, 1500);
     auto* loading = dynamic_cast<LoadingLayer*>(harness.scene()->getChildren().front().get());

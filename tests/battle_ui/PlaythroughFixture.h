@@ -29,12 +29,7 @@ protected:
         dataUser::insertLevel(1, {});  // the level panel makes the record before the battle
         dataUser::increaseBoomNum(30 - dataUser::getBoomNum());
         dataUser::increaseProtectNum(30 - dataUser::getProtectNum());
-        setGuides(0);
-    }
-    void setGuides(int pending) {
-        for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP,
-                                STORED_KEY::BAO_ZOU_TIP})
-            writeStoredKey(key, pending);
+        autopilot::setBattleTips(0);
     }
 
     MainScene* battleScene() const { return dynamic_cast<MainScene*>(scene()); }

@@ -7,6 +7,7 @@
 
 #include "PlaythroughFixture.h"
 #include "app/tables/PlayerDataJson.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(Playthrough, LevelOneThroughTheHudEndsOnTheWinScreenWithExactlyItsBooking
 }
 
 TEST_F(Playthrough, WithTheTutorialPendingTheRunTapsThroughEveryStep) {
-    setGuides(1);
+    autopilot::setBattleTips(1);
     const autopilot::Outcome outcome = play(1, 1500, [this] { followGuides(); });
     ASSERT_TRUE(outcome.finished) << outcome.report;
     ASSERT_NE(winScreen(), nullptr);

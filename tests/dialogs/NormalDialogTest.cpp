@@ -7,6 +7,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/layers/PubDialog.h"
+#include "engine/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -4,12 +4,12 @@
 // Built on the game started headless (tables, a fresh profile with the default items).
 #include <gtest/gtest.h>
 
+#include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "app/sprites/BulletBatchNode.h"
 #include "app/sprites/BulletLooks.h"
 #include "app/sprites/Player.h"
 #include "config.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/Harness.h"
@@ -21,10 +21,7 @@ inline constexpr engine::Color4B kSky{12, 16, 40, 255};
 class PlaneStage : public ::testing::Test {
 protected:
     PlaneStage() {
-        auto& files = engine::FileUtils::instance();
-        files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.addSearchPath("src/");
-        files.addSearchPath("res/");
+        useGameResources(STARWING_SOURCE_DIR);
         MyApp::load();
         BulletLooks::reset();
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);

@@ -16,11 +16,7 @@ class Consolidate : public HangarTest {
 protected:
     ConsolidateLayer* openPage(bool tutorial) {
         writeStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS, tutorial ? 1 : 0);
-        auto page = ConsolidateLayer::create(EquipSlot::Body);
-        ConsolidateLayer* raw = page.get();
-        MyApp::toLayer(page);
-        harness.stepFrames(2);
-        return raw;
+        return show(ConsolidateLayer::create(EquipSlot::Body));
     }
     std::string text(engine::Node* root, const char* name) const {
         auto* t = engine::ui::seekWidgetByName<engine::ui::Text>(root, name);

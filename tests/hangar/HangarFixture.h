@@ -3,44 +3,23 @@
 // hangar, the equipment lists and the depot; the overlays are opened on it and tapped by widget name.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "AudioUtil.h"
-#include "app/layers/TopLayer.h"
+#include "../shell/ProfileStage.h"
+#include "app/MyApp.h"
 #include "app/tables/dataUser.h"
-#include "app/tables/loadGameTables.h"
 #include "config.h"
-#include "engine/FileUtils.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/WidgetLookup.h"
 
 namespace hangar_test {
 
-class HangarTest : public ::testing::Test {
+class HangarTest : public shell_test::ProfileStage {
 protected:
     HangarTest() {
-        auto& files = engine::FileUtils::instance();
-        files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.addSearchPath("src/");
-        files.addSearchPath("res/");
-        harness.setPlatform(engine::Platform::Android);
-        AudioUtil::reset();
-        tables::loadGameTables(harness.director().getVisibleSize());
-        dataUser::load();
         emptyDepot();
-        for (const char* sheet : {GAME_IMAGE::PROPS_FILE, "res/cui/newui/tongyong.plist", "res/guide/guideRes.plist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-        scene = engine::Scene::create();
-        harness.runScene(scene);
-        harness.director().getEventDispatcher().addCustomEventListener(
-            TopLayer::kRefreshDiamondEvent, [this](engine::EventCustom&) { ++refreshes; });
+        stage({GAME_IMAGE::PROPS_FILE, "res/cui/newui/tongyong.plist", "res/guide/guideRes.plist"});
     }
-    ~HangarTest() override { AudioUtil::reset(); }
 
     static void emptyDepot() {
         for (const auto& r : dataUser::getDepotEquiment()) dataUser::sellEquipment(r->uuid);
@@ -63,33 +42,16 @@ protected:
         }
         return uuid;
     }
-    // The next start of the game: the store and the profile read back from disk.
-    static void restart() {
-        engine::KeyValueStore::instance().reset();
-        dataUser::load();
-    }
-
-    engine::Node* open(engine::NodePtr overlay, int z = 1000) {
-        engine::Node* raw = overlay.get();
-        scene->addChild(std::move(overlay), z);
-        harness.stepFrames(20);
+    // Lists and dialogs open above the content page.
+    engine::Node* open(engine::NodePtr overlay, int z = 1000) { return ProfileStage::open(std::move(overlay), z); }
+    // Makes the page the scene's content, as the hub swaps its screens, and lets it settle.
+    template <class Page>
+    Page* show(std::shared_ptr<Page> page) {
+        Page* raw = page.get();
+        MyApp::toLayer(std::move(page));
+        harness.stepFrames(2);
         return raw;
     }
-    bool isOpen(const engine::Node* node) const {
-        for (const auto& child : scene->getChildren())
-            if (child.get() == node) return true;
-        return false;
-    }
-    engine::ui::Widget* widget(engine::Node* root, const std::string& name) const {
-        return engine::ui::seekWidgetByName(root, name);
-    }
-    void tap(engine::Node* root, const std::string& name) {
-        ASSERT_TRUE(harness.tapWidget(root, name)) << "no widget " << name << " to tap";
-    }
-
-    engine::test::Harness harness;
-    engine::ScenePtr scene;
-    int refreshes = 0;
 };
 
 }  // namespace hangar_test

@@ -53,10 +53,8 @@ TEST_F(HangarShots, HangarPickerEquipmentListAndDepot) {
     shoot("equipment-list.png");
     scene->removeChild(list, true);
 
-    auto consolidate = ConsolidateLayer::create(EquipSlot::Body);
-    MyApp::toLayer(consolidate);
-    harness.stepFrames(2);
-    tap(engine::ui::seekWidgetByName(consolidate.get(), dataUser::getDepotResource().front()->uuid), "CheckBox");
+    ConsolidateLayer* consolidate = show(ConsolidateLayer::create(EquipSlot::Body));
+    tap(engine::ui::seekWidgetByName(consolidate, dataUser::getDepotResource().front()->uuid), "CheckBox");
     shoot("strengthening.png");
 
     dataUser::addMaterial(dataProp::getEquimentUp(1)->material2);

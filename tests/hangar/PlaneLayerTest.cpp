@@ -18,11 +18,7 @@ class Hangar : public HangarTest {
 protected:
     PlaneLayer* openHangar(bool firstVisit) {
         writeStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS, firstVisit ? 1 : 0);
-        auto page = PlaneLayer::create();
-        PlaneLayer* raw = page.get();
-        MyApp::toLayer(page);
-        harness.stepFrames(2);
-        return raw;
+        return show(PlaneLayer::create());
     }
     std::string text(engine::Node* root, const char* path) const {
         if (auto* t = dynamic_cast<engine::ui::Text*>(engine::ui::child(root, path))) return t->getString();

@@ -14,13 +14,7 @@ namespace {
 
 class Upgrade : public HangarTest {
 protected:
-    UpgradeLayer* openPage() {
-        auto page = UpgradeLayer::create(EquipSlot::Body);
-        UpgradeLayer* raw = page.get();
-        MyApp::toLayer(page);
-        harness.stepFrames(2);
-        return raw;
-    }
+    UpgradeLayer* openPage() { return show(UpgradeLayer::create(EquipSlot::Body)); }
     std::string text(UpgradeLayer* page, const char* name) const {
         auto* t = engine::ui::seekWidgetByName<engine::ui::Text>(page->layoutRoot(), name);
         return t ? t->getString() : "<none>";

@@ -54,14 +54,6 @@ protected:
     T* content() const {
         return scene() ? dynamic_cast<T*>(scene()->getChildByTag(IndexScene::kContentTag)) : nullptr;
     }
-    // The hub scene's first child of that kind (overlays, dialogs, panels).
-    template <class T>
-    T* overlay() const {
-        if (!scene()) return nullptr;
-        for (const auto& child : scene()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        return nullptr;
-    }
     // How often the effect was played since the last clearSounds().
     static int played(std::string_view effect) {
         int n = 0;

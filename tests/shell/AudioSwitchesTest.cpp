@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/FileUtils.h"
 
 namespace shell_test {
 namespace {

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "AudioUtil.h"
+#include "ProfileStage.h"
+#include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "app/layers/TopLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Clock.h"
-#include "engine/FileUtils.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Platform.h"
 #include "engine/TextureCache.h"
@@ -25,8 +26,6 @@ namespace shell_test {
 
 // Enough for the nine sheets from disk, or for the hub's loading animation and its 2 s hold.
 inline constexpr int kLoadFrames = 900;
-// Frames for a dialog's pop-in (at most 0.25 s) to finish.
-inline constexpr int kPopInFrames = 20;
 
 inline engine::LocalDateTime at(int year, int month, int day, int hour, int minute, int second = 0) {
     return {year, month, day, hour, minute, second};
@@ -37,10 +36,7 @@ protected:
     ShellTest() : ShellTest(engine::Size{640, 960}) {}
     // A screen of another height (the width is always 640).
     explicit ShellTest(engine::Size frameSize) : harness(frameSize) {
-        auto& files = engine::FileUtils::instance();
-        files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.addSearchPath("src/");
-        files.addSearchPath("res/");
+        useGameResources(STARWING_SOURCE_DIR);
         harness.setPlatform(engine::Platform::Android);
         AudioUtil::reset();
         TopLayer::setEntries({});
@@ -58,6 +54,14 @@ protected:
     engine::Scene* scene() const { return harness.scene(); }
     IndexScene* hub() const { return dynamic_cast<IndexScene*>(scene()); }
     TopLayer* bar() const { return scene() ? scene()->getChildByTag<TopLayer>(TopLayer::kTag) : nullptr; }
+    // The running scene's first child of that kind (overlays, dialogs, panels).
+    template <class T>
+    T* overlay() const {
+        if (!scene()) return nullptr;
+        for (const auto& child : scene()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        return nullptr;
+    }
 
     // One frame, after the picture decoder has finished what it was asked for: a frame in a test takes
     // no time, so without the wait a load would span a number of frames that depends on the machine.

@@ -11,6 +11,7 @@
 #include "app/scenes/SplashScene.h"
 #include "engine/Armature.h"
 #include "engine/Audio.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/testing/LogRecorder.h"

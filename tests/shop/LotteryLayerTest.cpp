@@ -1,6 +1,7 @@
 // The treasure hunt in the hub's content slot: the first visit's free draw and tutorial, a paid draw at the
 // price and below it, one draw per screen, the reveal's timeline, the rebuild and the back button.
 #include "ShopTestSupport.h"
+#include "app/GameFiles.h"
 #include "app/layers/LotteryLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "engine/SpriteFrameCache.h"
@@ -163,10 +164,7 @@ TEST_F(TreasureHunt, LeavingDuringTheRevealKeepsTheDrawAndCancelsTheRebuild) {
 // draw button where it stands.
 TEST(TallTreasureHunt, TheSpotlightCoversTheDrawButtonWhereItStands) {
     engine::test::Harness harness({640, 1136});
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(STARWING_SOURCE_DIR);
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    useGameResources(STARWING_SOURCE_DIR);
     MyApp::load();
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
     harness.runScene(engine::Scene::create());

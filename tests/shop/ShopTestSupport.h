@@ -63,14 +63,6 @@ protected:
 
     // The hub's content screen.
     engine::Node* content() const { return scene() ? scene()->getChildByTag(IndexScene::kContentTag) : nullptr; }
-    // The first child of the running scene of that type.
-    template <class T>
-    T* overlay() const {
-        if (!scene()) return nullptr;
-        for (const auto& child : scene()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child.get())) return found;
-        return nullptr;
-    }
 
     // The texts of the toasts on the scene, oldest first.
     std::vector<std::string> toasts() const {

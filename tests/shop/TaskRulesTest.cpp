@@ -105,6 +105,14 @@ struct ClaimCase {
 
 void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 
+// A chain standing at a step, with the level that step asks for won at these stars.
+std::function<void()> atStepWon(dataUser::TaskChanges step, int level, int stars) {
+    return [=] {
+        dataUser::setTask(step);
+        setStars(level, stars);
+    };
+}
+
 class TaskClaims : public shop_test::GameTest, public ::testing::WithParamInterface<ClaimCase> {};
 
 TEST_P(TaskClaims, PaysTheRowsRewardAndMovesToTheNextStep) {
@@ -139,18 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                       setStars(6, 1);
                   },
                   5, 500, 50, "领取成功,获得500星钻", 6, State::Claimable},
-        ClaimCase{"Chain1BossStep",
-                  [] {
-                      dataUser::setTask({.task1 = 4});
-                      setStars(4, 1);
-                  },
-                  4, 3000, 50, "领取成功,获得3000星钻", 5, State::InProgress},
-        ClaimCase{"Chain2EliteStep",
-                  [] {
-                      dataUser::setTask({.task2 = 108});
-                      setStars(8, 3);
-                  },
-                  108, 2000, 50, "领取成功,获得2000星钻", 109, State::InProgress},
+        ClaimCase{"Chain1BossStep", atStepWon({.task1 = 4}, 4, 1), 4, 3000, 50,
+                  "领取成功,获得3000星钻", 5, State::InProgress},
+        ClaimCase{"Chain2EliteStep", atStepWon({.task2 = 108}, 8, 3), 108, 2000, 50,
+                  "领取成功,获得2000星钻", 109, State::InProgress},
         ClaimCase{"Chain3Step201WithItemAt15", [] { addItemAtLevel(2, 15); }, 201, 3000, 50,
                   "领取成功,获得3000星钻", 202, State::InProgress},
         ClaimCase{"Chain3PaysTheRowNotItsText",
@@ -159,18 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       addItemAtLevel(9, 51);
                   },
                   205, 7000, 50, "领取成功,获得7000星钻", 206, State::InProgress},
-        ClaimCase{"Chain1LastStep",
-                  [] {
-                      dataUser::setTask({.task1 = 51});
-                      setStars(51, 1);
-                  },
-                  51, 3000, 50, "领取成功,获得3000星钻", 52, State::Claimed},
-        ClaimCase{"Chain2LastStep",
-                  [] {
-                      dataUser::setTask({.task2 = 151});
-                      setStars(51, 3);
-                  },
-                  151, 6000, 50, "领取成功,获得6000星钻", 152, State::Claimed},
+        ClaimCase{"Chain1LastStep", atStepWon({.task1 = 51}, 51, 1), 51, 3000, 50,
+                  "领取成功,获得3000星钻", 52, State::Claimed},
+        ClaimCase{"Chain2LastStep", atStepWon({.task2 = 151}, 51, 3), 151, 6000, 50,
+                  "领取成功,获得6000星钻", 152, State::Claimed},
         ClaimCase{"Daily505", [] { dataUser::setTask({.task45 = 1}); }, 505, 5000, 50, "领取成功,获得5000星钻", 505,
                   State::Claimed},
         ClaimCase{"Daily502", [] { dataUser::setTask({.task42 = 4}); }, 502, 2000, 50, "领取成功,获得2000星钻", 502,

@@ -8,6 +8,7 @@
 #include "app/layers/MainLayer.h"
 #include "app/scenes/MainScene.h"
 #include "app/tables/dataUser.h"
+#include "config.h"
 #include "engine/Director.h"
 #include "engine/ui/WidgetLookup.h"
 
@@ -29,6 +30,11 @@ void sendTouch(engine::TouchPhase phase, int id, engine::Vec2 at, engine::Vec2 p
 MainScene* battleScene() { return dynamic_cast<MainScene*>(engine::Director::instance().getRunningScene()); }
 
 }  // namespace
+
+void setBattleTips(int pending) {
+    for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
+        writeStoredKey(key, pending);
+}
 
 void Autopilot::steer(const BattleView& battle) {
     ++sinceBomb_;

@@ -14,6 +14,10 @@ class MainLayer;
 
 namespace autopilot {
 
+// The battle's tutorial tips (the fighting guide and the shield, bomb and rampage tips) all left to come
+// (1) or all seen (0). A tip stops the battle for a tap, so a run the autopilot flies on its own wants 0.
+void setBattleTips(int pending);
+
 struct Options {
     double flightHeight = 200;  // where the plane flies, in design px from the bottom
     double maxStep = 14;        // the finger's longest move in a frame

@@ -5,6 +5,7 @@
 
 #include "AudioUtil.h"
 #include "Autopilot.h"
+#include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "app/layers/EquipSlot.h"
 #include "app/layers/MainLayer.h"
@@ -14,8 +15,6 @@
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/inventory.h"
-#include "config.h"
-#include "engine/FileUtils.h"
 #include "engine/testing/Harness.h"
 
 namespace playtest {
@@ -46,17 +45,13 @@ void wearItems(const balance::Plane& items) {
 // A first run of the game, headless from the source tree, with the clock fixed and the tutorial steps
 // past (they pause a battle for a tap).
 void startGame(engine::test::Harness& harness, const BattleSetup& setup) {
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(STARWING_SOURCE_DIR);
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    useGameResources(STARWING_SOURCE_DIR);
     harness.setClock({2026, 12, 30, 8, 0, 0});
     harness.setSeed(setup.seed);
     AudioUtil::reset();
     AudioUtil::init();
     MyApp::load();
-    for (const auto& key : {STORED_KEY::FIGHTING_GUIDE, STORED_KEY::PROTECT_TIP, STORED_KEY::BOMB_TIP, STORED_KEY::BAO_ZOU_TIP})
-        writeStoredKey(key, 0);
+    autopilot::setBattleTips(0);
     wearItems(setup.items);
     dataUser::increaseBoomNum(setup.bombs - dataUser::getBoomNum());
     dataUser::insertLevel(setup.level, {});  // the level panel makes the record before the battle
