@@ -3,7 +3,7 @@
 // enemies and pickups alive at once. The plane is revived whenever it goes down, so the level runs to
 // its end whatever the power. BATTLE_LEVEL picks the level (default 51, the last and heaviest).
 //
-//   build/bench/bench_battle_level [--benchmark_min_time=1x]
+//   BATTLE_LEVEL=51 build/bench/bench_battle_level   (one run of the level)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
