@@ -23,8 +23,6 @@
 
 class BattleView;
 
-enum class PickupBanner { Rampage, LevelUp, HitPoints, Shield };
-
 // The level as the battle reads it from the tables.
 struct BattleLevel {
     int levelId = 0;
@@ -57,7 +55,6 @@ public:
     static constexpr int kBlastZ = 0;
 
     static constexpr double kNearestBound = 1140;
-    static constexpr double kBeamFullLength = 1140;
     static constexpr double kBossArrivalSeconds = 4;
     static constexpr double kBossRemovalSeconds = 5;
     static constexpr int kVictoryCountFrames = 180;
@@ -82,7 +79,7 @@ public:
 private:
     friend class BattleView;
 
-enum class PickupBanner { Rampage, LevelUp, HitPoints, Shield };
+    enum class PickupBanner { Rampage, LevelUp, HitPoints, Shield };
 
     // --- the step ---
     void battleStep();

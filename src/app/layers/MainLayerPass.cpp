@@ -3,6 +3,8 @@
 // bullets, the pickups and the plane's beams.
 #include "app/layers/MainLayer.h"
 
+#include "app/sprites/PlayerBeamModel.h"
+
 namespace {
 
 bool canBeHit(const BattleEnemyPart& part) { return part.isActive() && part.isVisible() && !part.isUnable(); }

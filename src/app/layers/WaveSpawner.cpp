@@ -20,7 +20,7 @@ void WaveSpawner::step(std::vector<Due>& due) {
     for (const Entry& entry : wave.entries)
         if (entry.enemy.time == waveFrame_)
             due.push_back({entry.enemy, entry.id, wave.hpFactor, wave.bulletAttackFactor});
-    std::erase_if(wave.entries, [this](const Entry& e) { return e.enemy.time == waveFrame_ && e.enemy.enemyID <= kBossIdFloor; });
+    std::erase_if(wave.entries, [this](const Entry& e) { return e.enemy.time == waveFrame_ && !isBossId(e.enemy.enemyID); });
     ++waveFrame_;
 }
 

@@ -10,6 +10,7 @@
 #include "app/tables/dataLevel.h"
 
 inline constexpr int kBossIdFloor = 100000;  // enemy ids above this are bosses
+inline bool isBossId(int enemyId) { return enemyId > kBossIdFloor; }
 
 class WaveSpawner {
 public:
@@ -17,7 +18,7 @@ public:
         dataLevel::WaveEnemy entry;
         int entryId = 0;  // stays with the entry, so a boss entry is taken out by identity
         std::optional<double> hpFactor, bulletAttackFactor;
-        bool isBoss() const { return entry.enemyID > kBossIdFloor; }
+        bool isBoss() const { return isBossId(entry.enemyID); }
     };
 
     WaveSpawner() = default;

@@ -4,7 +4,6 @@
 
 #include "app/BattleEvents.h"
 #include "app/sprites/Explosion.h"
-#include "app/sprites/fire.h"
 #include "app/tables/dataBoss.h"
 #include "engine/Log.h"
 
@@ -93,12 +92,6 @@ void Boss::driveParts() {
     const engine::Vec2 at = player->convertToWorldSpaceAR({0, 0});
     for (auto& part : parts_)
         if (!part->unable && part->isShown()) part->run(at.x, at.y);
-}
-
-std::size_t Boss::fire(double tx, double ty, BulletArray& out, engine::Random& random) {
-    if (!isAlive()) return 0;
-    const engine::Vec2 at = getPos();
-    return ::fire(*weaponSet, at.x, at.y, engine::Vec2{tx, ty}, out, random);
 }
 
 void Boss::freshHPBar() {

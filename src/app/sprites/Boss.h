@@ -27,7 +27,6 @@ public:
     static BossPtr newBoss(int bossId, int positionId, std::weak_ptr<engine::Node> player, double hpFactor,
                            double bulletAttackFactor, engine::Random& random);
 
-    std::size_t fire(double tx, double ty, BulletArray& out, engine::Random& random) override;
     void byHit(double damage) override;
     void burn() override;
     // 0.6 of the skeleton's size (at creation) times the record's scale, centred.

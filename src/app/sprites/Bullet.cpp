@@ -95,7 +95,7 @@ void Bullet::invisible() {
     if (state == B_STATE_ACTIVE) state = B_STATE_INVISIBLE;
 }
 
-Bullet createBullet(const tables::BulletType& type, const tables::WeaponSet& weaponSet, engine::Random& rng) {
+Bullet formBullet(const tables::BulletType& type, const tables::WeaponSet& weaponSet) {
     Bullet b;
     b.look = BulletLooks::intern(type.texture, type.quantity);
     b.scaleX = static_cast<float>(type.scaleX);
@@ -108,14 +108,21 @@ Bullet createBullet(const tables::BulletType& type, const tables::WeaponSet& wea
     b.isSeek = type.isSeek;
     b.trace = type.bulletTrace;
     b.angle2up = weaponSet.angle2up;
+    if (weaponSet.skill && weaponSet.skill->skillName == "弹射") b.bounceChance = weaponSet.skill->parameter1;
+    return b;
+}
 
-    b.attack = type.attack;
-    if (weaponSet.attack) b.attack = *weaponSet.attack;
+void drawAttack(Bullet& b, const tables::BulletType& type, const tables::WeaponSet& weaponSet, engine::Random& rng) {
+    b.attack = weaponSet.attack.value_or(type.attack);
     if (weaponSet.skill) {
         const tables::SkillRow& skill = *weaponSet.skill;
         if (skill.skillName == "暴击" && rng.rand01() < skill.parameter1) b.attack *= skill.parameter2.value_or(1);
-        if (skill.skillName == "弹射") b.bounceChance = skill.parameter1;
     }
     if (weaponSet.bulletAttackFactor) b.attack *= *weaponSet.bulletAttackFactor;
+}
+
+Bullet createBullet(const tables::BulletType& type, const tables::WeaponSet& weaponSet, engine::Random& rng) {
+    Bullet b = formBullet(type, weaponSet);
+    drawAttack(b, type, weaponSet, rng);
     return b;
 }

@@ -74,3 +74,7 @@ struct Bullet {
 // (the set's own attack replaces the type's; "暴击" may make it a critical hit, drawn once; an
 // enemy set's damage factor applies last).
 Bullet createBullet(const tables::BulletType& type, const tables::WeaponSet& weaponSet, engine::Random& rng);
+// createBullet in two halves, so that one shot forms its bullets' shared part once: everything but the
+// damage, then the damage of each bullet, which may draw its critical hit.
+Bullet formBullet(const tables::BulletType& type, const tables::WeaponSet& weaponSet);
+void drawAttack(Bullet& b, const tables::BulletType& type, const tables::WeaponSet& weaponSet, engine::Random& rng);

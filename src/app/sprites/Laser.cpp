@@ -45,8 +45,10 @@ Laser::Laser(const tables::PlayerLaser& record, const std::optional<tables::Skil
       model_(record.attack, record.quantity, size_.height, skill),
       skill_(skill) {
     setScaleX(record.scaleX);
+    // The loop's pictures are loaded here, once: the beam changes picture every fifth frame.
     for (int i = 1; i <= model_.quantity; ++i)
-        pictures_.push_back(kFolder + record.texture + "_" + std::to_string(i) + ".jpg");
+        pictures_.push_back(
+            engine::TextureCache::instance().addImage(kFolder + record.texture + "_" + std::to_string(i) + ".jpg"));
     picture_->setAnchorPoint({0.5, 0});
     picture_->setPosition(record.x, record.y);
     setGraySprite(picture_.get());
@@ -73,9 +75,12 @@ void Laser::setLength(double length) { model_.setLength(length); }
 void Laser::update() {
     if (!model_.update()) return;
     const double shown = model_.shownLength();
-    picture_->setTexture(pictures_[static_cast<size_t>(model_.shown - 1)]);
-    picture_->setTextureRect(0, size_.height - shown, size_.width, shown);
-    setGraySprite(picture_.get());
+    // The sprite keeps its grey program through the change of picture. A missing picture leaves the last one.
+    const engine::Rect crop{0, size_.height - shown, size_.width, shown};
+    if (const engine::TexturePtr& next = pictures_[static_cast<size_t>(model_.shown - 1)])
+        picture_->setSpriteFrame(engine::SpriteFrame::create(next, crop));
+    else
+        picture_->setTextureRect(crop);
     if (spark_) spark_->setPositionY(shown);
 }
 

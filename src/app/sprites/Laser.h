@@ -12,6 +12,7 @@
 #include "app/tables/FiringRecords.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 class Laser;
 using LaserPtr = std::shared_ptr<Laser>;
@@ -48,6 +49,6 @@ private:
     engine::Size size_;  // the picture's
     PlayerBeamModel model_;
     std::optional<tables::SkillRow> skill_;
-    std::vector<std::string> pictures_;  // the loop's files, 1..quantity
+    std::vector<engine::TexturePtr> pictures_;  // the loop's, 1..quantity, loaded with the beam (null: missing)
     engine::SpritePtr spark_;
 };

@@ -14,8 +14,11 @@ void shoot(const tables::Weapon& gun, const tables::WeaponSet& set, engine::Vec2
     const engine::Vec2 start = gunPoint + heading::unit(a) * queue.distance;
     const bool ringTurnsPicture = queue.shape == 4 && queue.isDisperse.has_value();
     const int n = formation::size(queue);
+    if (n <= 0) return;
+    const Bullet formed = formBullet(gun.bulletType, set);
     for (int i = 0; i < n; ++i) {
-        Bullet b = createBullet(gun.bulletType, set, rng);
+        Bullet b = formed;
+        drawAttack(b, gun.bulletType, set, rng);
         const formation::Slot slot = formation::slot(queue, start, a, i, rng);
         b.position = slot.position;
         if (ringTurnsPicture) {
