@@ -38,7 +38,7 @@ const char* kKey =
     "half of it. The plane starts at fire level 1 with 2 bombs, set off while a boss is on the field and the\n"
     "plane has less than half its hit points; there is no revival: a fall loses the battle.\n"
     "Beside each measure stands the report's prediction (tools/tables/balance/report.txt).\n"
-    "  result: won, lost, or stuck (still flying when the watchdog gave up after 6 minutes of battle)\n"
+    "  result: won, lost, or stuck (still flying when the watchdog gave up after 15 minutes of battle)\n"
     "  time: battle time in seconds, to the victory or the fall   pred: the report's time at fire level 1\n"
     "  (s at the power, s@half at half of it)   x: time / pred   hp: hit points left, percent   st: stars\n"
     "  dia: star-diamonds picked up   pred: the report's income   bombs: bombs set off\n"
