@@ -31,14 +31,11 @@ public:
     // One frame for the actions of every active target.
     void update(double dt);
 
-    // Targets that have an entry (some may be emptied until the next pass tidies them).
-    size_t entryCount() const { return entries_.size(); }
-
 private:
     struct Entry {
         Node* target = nullptr;  // null once the target has left
         std::vector<ActionPtr> actions;  // stopped ones are null or marked, until tidied
-        size_t live = 0;
+        size_t live = 0;  // the actions not stopped: fewer than the list holds while some wait to be tidied
     };
     Entry* find(const Node* target);
     const Entry* find(const Node* target) const;

@@ -48,13 +48,18 @@ public:
     bool isInputEnabled() const { return inputEnabled_; }
 
 private:
-    void add(EventListenerPtr listener);
+    // Logs and says so when the listener is registered already: it may be added only once.
+    static bool addedBefore(const EventListener& listener);
+    // Registers it, bound to the node (priority 0) or at a fixed priority; unregister() undoes it.
+    void add(EventListenerPtr listener, Node* node, int fixedPriority);
     // Listeners of the given type in delivery order, in the list of this dispatch's depth.
     const std::vector<EventListener*>& ordered(EventListener::Type type, const std::string* customName);
     // Numbers the running scene's nodes in drawing order, unless nothing moved since the last time.
     void numberScene();
     bool numbered(const Node* node) const;
     void beginDispatch() { ++dispatching_; }
+    // Of the dispatch running now: 0 for one that is not inside another.
+    size_t depth() const { return dispatching_ > 0 ? static_cast<size_t>(dispatching_ - 1) : 0; }
     void endDispatch();
     void unregister(EventListener& listener);
 

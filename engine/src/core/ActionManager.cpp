@@ -67,6 +67,8 @@ void ActionManager::finish(Entry& e, Action& action) {
 }
 
 void ActionManager::tidy(Entry& e) {
+    // Every action in the list is live unless one was stopped or replaced since the last tidy.
+    if (e.actions.size() == e.live) return;
     std::erase_if(e.actions, [](const ActionPtr& a) { return !a || a->removed_; });
 }
 

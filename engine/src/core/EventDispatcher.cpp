@@ -12,35 +12,37 @@ namespace {
 // Stamps are unique across dispatchers, so numbers left in a node by an earlier director never count.
 uint64_t g_lastStamp = 0;
 
+// The list kept for one depth of nested dispatches, emptied for this one.
+template <class T>
+std::vector<T>& listForDepth(std::deque<std::vector<T>>& lists, size_t depth) {
+    while (lists.size() <= depth) lists.emplace_back();
+    lists[depth].clear();
+    return lists[depth];
+}
+
 bool hasClaimed(const std::vector<int>& claimed, int id) {
     return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
 }
 
 }  // namespace
 
+bool EventDispatcher::addedBefore(const EventListener& listener) {
+    if (listener.registered_) logError("EventDispatcher: a listener may be added only once");
+    return listener.registered_;
+}
+
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerPtr listener, Node* node) {
-    if (!listener || !node || listener->registered_) {
-        if (listener && listener->registered_) logError("EventDispatcher: a listener may be added only once");
-        return;
-    }
-    listener->node_ = node;
-    listener->fixedPriority_ = 0;
-    ++node->boundListeners_;
-    add(std::move(listener));
+    if (!listener || addedBefore(*listener) || !node) return;
+    add(std::move(listener), node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListenerPtr listener, int priority) {
-    if (!listener || listener->registered_) {
-        if (listener) logError("EventDispatcher: a listener may be added only once");
-        return;
-    }
+    if (!listener || addedBefore(*listener)) return;
     if (priority == 0) {
         logError("addEventListenerWithFixedPriority: priority 0 is for listeners bound to a node");
         priority = 1;
     }
-    listener->node_ = nullptr;
-    listener->fixedPriority_ = priority;
-    add(std::move(listener));
+    add(std::move(listener), nullptr, priority);
 }
 
 std::shared_ptr<EventListenerCustom> EventDispatcher::addCustomEventListener(const std::string& name,
@@ -50,7 +52,10 @@ std::shared_ptr<EventListenerCustom> EventDispatcher::addCustomEventListener(con
     return l;
 }
 
-void EventDispatcher::add(EventListenerPtr listener) {
+void EventDispatcher::add(EventListenerPtr listener, Node* node, int fixedPriority) {
+    listener->node_ = node;
+    listener->fixedPriority_ = fixedPriority;
+    if (node) ++node->boundListeners_;
     listener->registered_ = true;
     listener->order_ = nextOrder_++;
     if (dispatching_ > 0)
@@ -72,7 +77,8 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-    if (!node) return;
+    // Most nodes that go (bullets) never had a listener: they cost no look at the others.
+    if (!node || node->boundListeners_ == 0) return;
     bool any = false;
     for (auto* list : {&listeners_, &pending_})
         for (auto& l : *list)
@@ -140,10 +146,7 @@ void EventDispatcher::numberScene() {
 bool EventDispatcher::numbered(const Node* node) const { return node->drawStamp_ == stamp_; }
 
 const std::vector<EventListener*>& EventDispatcher::ordered(EventListener::Type type, const std::string* customName) {
-    const size_t depth = dispatching_ > 0 ? static_cast<size_t>(dispatching_ - 1) : 0;
-    while (orderedLists_.size() <= depth) orderedLists_.emplace_back();
-    std::vector<EventListener*>& out = orderedLists_[depth];
-    out.clear();
+    std::vector<EventListener*>& out = listForDepth(orderedLists_, depth());
     bool anyBound = false;
     for (const auto& l : listeners_) {
         if (l->getType() != type || !l->registered_ || !l->enabled_) continue;
@@ -190,9 +193,7 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any user
 void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<Touch> touches) {
     if (!inputEnabled_ || touches.empty()) return;
     beginDispatch();
-    while (unswallowedLists_.size() < static_cast<size_t>(dispatching_)) unswallowedLists_.emplace_back();
-    std::vector<Touch*>& rest = unswallowedLists_[static_cast<size_t>(dispatching_ - 1)];
-    rest.clear();
+    std::vector<Touch*>& rest = listForDepth(unswallowedLists_, depth());
     for (Touch& touch : touches) {
         bool swallowed = false;
         for (EventListener* base : ordered(EventListener::Type::TouchOneByOne, nullptr)) {

@@ -32,7 +32,7 @@ Node::~Node() {
     if (Director* d = Director::current()) {
         d->getScheduler().unscheduleAllForNode(this);
         d->getActionManager().removeAllActionsFromTarget(this);
-        if (boundListeners_ > 0) d->getEventDispatcher().removeEventListenersForTarget(this);
+        d->getEventDispatcher().removeEventListenersForTarget(this);
     }
 }
 
@@ -339,8 +339,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    if (Director* d = Director::current(); d && boundListeners_ > 0)
-        d->getEventDispatcher().removeEventListenersForTarget(this);
+    if (Director* d = Director::current()) d->getEventDispatcher().removeEventListenersForTarget(this);
     for (size_t i = 0; i < children_.size(); ++i)
         if (children_[i]) children_[i]->cleanup();
 }

@@ -155,12 +155,14 @@ void Scheduler::sweep() {
     for (auto& t : pendingTimers_)
         if (!t.dead) timers_.push_back(std::move(t));
     pendingTimers_.clear();
-    // Updates keep their order; each node learns where its own went.
+    // Updates keep their order; a node whose update moved learns where it went.
     size_t kept = 0;
     for (size_t i = 0; i < updates_.size(); ++i) {
         if (updates_[i].dead) continue;
-        if (kept != i) updates_[kept] = std::move(updates_[i]);
-        if (updates_[kept].target) placeUpdate(updates_, kept, false);
+        if (kept != i) {
+            updates_[kept] = std::move(updates_[i]);
+            placeUpdate(updates_, kept, false);
+        }
         ++kept;
     }
     updates_.resize(kept);
