@@ -73,4 +73,8 @@ private:
     bool popupNotify_ = true;
 };
 
+// The folder of a resource path with its closing '/' ("ui/a.png" -> "ui/"), or "" for a bare name: files
+// that name other files (a sheet its texture, a font its pages) name them from their own folder.
+std::string directoryOf(const std::string& path);
+
 }  // namespace engine

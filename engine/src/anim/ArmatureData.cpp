@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/FileUtils.h"
 #include "engine/JsonReader.h"
 #include "engine/Log.h"
 
@@ -13,11 +14,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kLargestIndex = 1 << 20;  // z orders and display indices
-
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // Reads the values of one JSON object, logging (once per key) any that has the wrong type.
 class Fields {

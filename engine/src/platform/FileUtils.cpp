@@ -71,6 +71,11 @@ std::string stampForFileName(const LocalDateTime& t) {
 
 }  // namespace
 
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 FileUtils& FileUtils::instance() {
     static FileUtils files;
     return files;

@@ -105,11 +105,6 @@ std::string shortened(std::string_view line) {
     return std::string(line.substr(0, kMost)) + (line.size() > kMost ? "..." : "");
 }
 
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 uint64_t pairKey(char32_t first, char32_t second) { return (uint64_t(first) << 32) | second; }
 
 }  // namespace

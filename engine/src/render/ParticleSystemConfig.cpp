@@ -12,11 +12,6 @@ namespace {
 constexpr int kMostParticles = 10000;  // far beyond any effect, and a bounded pool
 constexpr int kLargestGlEnum = 0xFFFF;
 
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 class Reader {
 public:
     Reader(const PlistValue& dict, const std::string& path) : dict_(dict), path_(path) {}

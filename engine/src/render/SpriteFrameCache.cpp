@@ -16,11 +16,6 @@ std::unique_ptr<SpriteFrameCache>& slot() {
     return cache;
 }
 
-std::string directoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
-}
-
 std::string withExtension(const std::string& path, const std::string& extension) {
     const auto dot = path.find_last_of('.');
     const auto slash = path.find_last_of('/');
