@@ -122,6 +122,22 @@ TEST(ActionStops, NoActionStepsAfterItsStopAndNoneStopsTwice) {
     }
 }
 
+// An action stopped on one node and run on another in the same pass moves: it steps once a frame on its
+// new node and never again on the old one, which keeps its other actions.
+TEST(ActionStops, AnActionRunOnAnotherNodeLeavesTheFirst) {
+    Rig r;
+    r.first->runAction(std::make_shared<Probe>());
+    r.b->onStep = r.onFirstStep(*r.b, [&r] {
+        r.first->stopAction(r.a.get());
+        r.second->runAction(r.a);
+    });
+    while (r.stage.frame() < 3) r.stage.h.stepFrames(1);
+    EXPECT_EQ(r.a->steps, 3);
+    EXPECT_EQ(r.a->stops, 1);
+    EXPECT_EQ(r.first->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(r.second->getNumberOfRunningActions(), 2u);
+}
+
 // Actions started inside the pass, on a node with actions or on a new one, take their first step in the next.
 TEST(ActionStops, ActionsStartedInThePassWaitForTheNextOne) {
     Rig r;

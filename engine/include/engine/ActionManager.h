@@ -43,6 +43,8 @@ private:
     // Marks the action stopped and stops it; an entry left without actions lets go of its target.
     void finish(Entry& entry, Action& action);
     void release(Entry& entry);
+    // Takes the action's place in the entry's list, counting it off if it was live.
+    void forget(Entry& entry, const ActionPtr& action);
     // Drops the stopped actions from an entry's list.
     void tidy(Entry& entry);
     template <class Match>

@@ -35,16 +35,28 @@ ActionManager::Entry& ActionManager::entryFor(Node* target) {
     return e;
 }
 
-void ActionManager::addAction(ActionPtr action, Node* target) {
-    if (!action || !target) return;
-    action->startWithTarget(target);
-    Entry& e = entryFor(target);
-    // Run again while it still has a place: the old place goes, so it steps once a frame.
+void ActionManager::forget(Entry& e, const ActionPtr& action) {
     for (auto& a : e.actions)
         if (a == action) {
             if (!a->removed_) --e.live;
             a.reset();
         }
+}
+
+void ActionManager::addAction(ActionPtr action, Node* target) {
+    if (!action || !target) return;
+    // Run again while it still has a place, here or on the node it ran on before: the old place goes, so it
+    // steps once a frame and only here. The old node is matched by address alone: it may be gone.
+    if (const Node* before = action->getTarget(); before && before != target)
+        for (Entry& old : entries_)
+            if (old.target == before) {
+                forget(old, action);
+                if (old.live == 0) release(old);
+                break;
+            }
+    action->startWithTarget(target);
+    Entry& e = entryFor(target);
+    forget(e, action);
     action->removed_ = false;
     action->startedInPass_ = updating_ ? pass_ : 0;
     e.actions.push_back(std::move(action));
