@@ -1,6 +1,22 @@
 #include "config.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+
+namespace {
+
+// A key as a log line can hold it: a long one is cut, with its length.
+std::string keyForLog(const std::string& key) {
+    constexpr std::size_t kShown = 40;
+    if (key.size() <= kShown) return "\"" + key + "\"";
+    return "\"" + key.substr(0, kShown) + "...\" (" + std::to_string(key.size()) + " bytes)";
+}
+
+}  // namespace
 
 bool readStoredKey(engine::KeyValueStore& store, const StoredBoolKey& key) {
     return store.getBool(key.name, key.defaultValue);
@@ -32,4 +48,18 @@ void writeStoredKey(const StoredBoolKey& key, bool value) {
 
 void writeStoredKey(const StoredIntKey& key, std::int64_t value) {
     writeStoredKey(engine::KeyValueStore::instance(), key, value);
+}
+
+void dropUnknownStoredKeys(engine::KeyValueStore& store) {
+    bool dropped = false;
+    for (const std::string& key : store.keys()) {
+        const bool known = std::any_of(kStoredKeyNames.begin(), kStoredKeyNames.end(),
+                                       [&](const char* name) { return key == std::string_view(name); });
+        if (known) continue;
+        engine::logWarning("stored key " + keyForLog(key) + " in " + store.filePath() +
+                           " is none of the game's; dropped");
+        store.remove(key);
+        dropped = true;
+    }
+    if (dropped) store.flush();
 }

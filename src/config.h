@@ -267,6 +267,15 @@ inline constexpr StoredIntKey CONSOLIDATE_PROGRESS{"ConsolidateProgress", 1};
 inline constexpr StoredBoolKey ONE_PASS_4_LEVEL{"onePass4Level", false};
 }  // namespace STORED_KEY
 
+// The name of every key above. The store keeps whatever it is given, so the game says which keys are its
+// own: a key added above and missing here is dropped at the next start.
+inline constexpr std::array<const char*, 14> kStoredKeyNames{
+    STORED_KEY::IS_AUDIO_INIT.name,    STORED_KEY::IS_BGM.name,      STORED_KEY::IS_SOUND.name,
+    STORED_KEY::FIRST_IN.name,         STORED_KEY::ENERGY_NUM.name,  STORED_KEY::DIAMOND_NUM.name,
+    STORED_KEY::FIRST_LOTTERY.name,    STORED_KEY::LOTTERY_PROGRESS.name, STORED_KEY::FIGHTING_GUIDE.name,
+    STORED_KEY::PROTECT_TIP.name,      STORED_KEY::BOMB_TIP.name,    STORED_KEY::BAO_ZOU_TIP.name,
+    STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name};
+
 // Reads with the key's default; writes flush the store at once, so a crash never loses a finished step.
 // Without a store the process-wide one is used.
 bool readStoredKey(const StoredBoolKey& key);
@@ -277,3 +286,6 @@ void writeStoredKey(const StoredBoolKey& key, bool value);
 void writeStoredKey(const StoredIntKey& key, std::int64_t value);
 void writeStoredKey(engine::KeyValueStore& store, const StoredBoolKey& key, bool value);
 void writeStoredKey(engine::KeyValueStore& store, const StoredIntKey& key, std::int64_t value);
+// Drops every stored key that is none of the game's (logged, one line each), so a stray key is not carried
+// and rewritten for ever; flushes when it dropped any.
+void dropUnknownStoredKeys(engine::KeyValueStore& store);

@@ -5,30 +5,53 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/GameFiles.h"
 #include "app/MyApp.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/ErrorBox.h"
 #include "engine/FileUtils.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 
 namespace {
 
-// Resources are looked up from the directory that holds res/: the current one, or else the source tree.
-std::string resourceRoot() {
-    std::error_code ec;
-    if (std::filesystem::is_directory("res", ec)) return "";
-    return STARWING_SOURCE_DIR;
+// Where res/ may be: the directory given on the command line, or else the current one, then the source tree.
+std::vector<std::string> resourceCandidates(const engine::AppOptions& options) {
+    if (!options.resDir.empty()) return {options.resDir};
+    return {"", STARWING_SOURCE_DIR};
 }
 
-void prepareFiles(const engine::AppOptions& options) {
+// Without its resources the game would open a black window and wait for ever: it says where it looked
+// instead, on stderr and, when it has a screen, in a message box.
+void reportMissingResources(const engine::AppOptions& options) {
+    std::string places;
+    for (const std::string& root : resourceCandidates(options)) {
+        std::error_code ec;
+        const std::filesystem::path base = root.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(root);
+        places += (places.empty() ? "" : ", ") + (base / "res").string();
+    }
+    const std::string message = "The game cannot start: its resources were not found (no readable res/ folder at " +
+                                places + "). Start it from the folder that holds res/, or name that folder with "
+                                "--res-dir.";
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (!options.headless) engine::showErrorBox("starwing", message);
+}
+
+bool prepareFiles(const engine::AppOptions& options) {
     auto& files = engine::FileUtils::instance();
     files.setAppName("starwing");
     if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
     files.setPopupNotify(false);
-    useGameResources(resourceRoot());
+    const auto root = findGameResources(resourceCandidates(options));
+    if (!root) {
+        reportMissingResources(options);
+        return false;
+    }
+    useGameResources(*root);
+    return true;
 }
 
 // Everything that may fail while the game loads, in one protected call; true when the game may run.
@@ -64,7 +87,7 @@ int main(int argc, char** argv) {
         engine::setPlatformOverride(*platform);
     }
     if (options.seed) engine::globalRandom().seed(*options.seed);
-    prepareFiles(options);
+    if (!prepareFiles(options)) return 1;
 
     bool started = false;
     engine::Application app;

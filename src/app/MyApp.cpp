@@ -1,5 +1,6 @@
 #include "app/MyApp.h"
 
+#include "app/StartNotices.h"
 #include "app/layers/ConsolidateLayer.h"
 #include "app/layers/DepotLayer.h"
 #include "app/layers/IndexLayer.h"
@@ -18,7 +19,9 @@
 #include "app/sprites/Player.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/loadGameTables.h"
+#include "config.h"
 #include "engine/Director.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 
 namespace MyApp {
@@ -27,7 +30,9 @@ void load() {
     gIsGuiding = false;
     // The tables first: the profile's check looks its items up in the catalogue.
     tables::loadGameTables(engine::Director::instance().getVisibleSize());
+    dropUnknownStoredKeys(engine::KeyValueStore::instance());
     dataUser::load();
+    StartNotices::collect();
     TopLayer::setEntries({.claimableTaskCount = TaskLayer::getIconNum,
                           .createTaskLayer = [](TaskLayerHandlers h) -> engine::NodePtr {
                               return TaskLayer::createTaskLayer(std::move(h));

@@ -19,7 +19,9 @@ inline constexpr int kContentZ = IndexScene::kContentZ;
 inline bool gIsGuiding = false;
 
 // Loads everything the game needs before its first scene: the game tables (the enemy table sized to the
-// screen) and the profile, created on the first run or read back. Throws on a broken table.
+// screen), the stored keys (stray ones dropped) and the profile, created on the first run or read back; then
+// keeps the start's notices for the splash (an unreadable profile, a data directory that takes no saves).
+// Throws on a broken table.
 void load();
 
 void run();

@@ -296,6 +296,11 @@ TEST_F(ArmatureTest, BrokenPartsOfAFileAreReportedAndLeftOut) {
         {"duration text", R"({"armatures":[{"name":"x","movements":[{"name":"m","duration":"30"}]}]})", true,
          "duration is not a number"},
         {"repeated bone", R"({"armatures":[{"name":"x","bones":[{"name":"a"},{"name":"a"}]}]})", true, "repeats"},
+        {"bone at x = 2^31", R"({"armatures":[{"name":"x","bones":[{"name":"far","x":2147483648}]}]})", true,
+         "bone far: x 2147483648.000000 lies beyond 100000 pixels"},
+        {"keyframe at y = -2^31",
+         R"({"armatures":[{"name":"x","bones":[{"name":"b"}],"movements":[{"name":"m","bones":{"b":[{"frame":0,"y":-2147483648}]}}]}]})",
+         true, "bone b: y -2147483648.000000 lies beyond"},
     };
     int n = 0;
     for (const Case& c : cases) {

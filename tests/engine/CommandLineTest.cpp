@@ -16,13 +16,14 @@ std::variant<AppOptions, std::string> parse(std::vector<const char*> args) {
 }  // namespace
 
 TEST(CommandLine, AcceptsEveryOption) {
-    auto r = parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--platform", "android", "--seed", "7",
+    auto r = parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--res-dir", "/opt/sw", "--platform", "android", "--seed", "7",
                     "--window", "320x480", "--screenshot", "/tmp/s.png", "--dump-tree", "/tmp/t.txt"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(r)) << std::get<std::string>(r);
     const auto& o = std::get<AppOptions>(r);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.resDir, "/opt/sw");
     EXPECT_EQ(o.platform, "android");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.window, (engine::Size{320, 480}));

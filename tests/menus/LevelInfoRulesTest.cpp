@@ -2,6 +2,7 @@
 // player's power and the outcome of Start for each refusal and for a launch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "MenuFixture.h"
@@ -138,10 +139,11 @@ TEST_P(StartChecks, RunInOrderAndLeaveTheRecord) {
     EXPECT_EQ(LevelInfoRules::pressStart(1, *info, c.power, latch), c.outcome);
     EXPECT_EQ(latch.set, c.latched);
     EXPECT_EQ(dataUser::getEnergy(), c.energy) << "Start charges no stamina";
-    // The record exists on disk even when the Start was refused.
+    // The record exists on disk even when the Start was refused; a count past the day's limit, which no play
+    // makes, reads back held to the limit.
     restart();
     ASSERT_NE(dataUser::getLevel(1), nullptr);
-    EXPECT_EQ(dataUser::getLevel(1)->time, c.winsToday.value_or(0));
+    EXPECT_EQ(dataUser::getLevel(1)->time, std::min(c.winsToday.value_or(0), 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(

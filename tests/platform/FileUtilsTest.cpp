@@ -3,10 +3,8 @@
 #include "PlatformTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "engine/testing/FileSizeLimit.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -126,25 +124,22 @@ TEST_F(FileUtilsTest, AbandonedHalfWrittenTemporaryNeitherHidesNorBlocksTheSave)
     EXPECT_FALSE(fs::exists(target + ".tmp"));
 }
 
-// Lets writes past `bytes` fail with EFBIG instead of killing the process, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+using engine::test::FileSizeLimit;
 
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+TEST_F(FileUtilsTest, CanWriteInTellsADirectoryThatTakesSavesFromOneThatDoesNot) {
+    TempDir scratch;
+    EXPECT_TRUE(files.canWriteIn(scratch.path().string()));
+    EXPECT_TRUE(fs::is_empty(scratch.path())) << "no trace is left";
+    {
+        FileSizeLimit full(0);
+        LogRecorder log;
+        EXPECT_FALSE(files.canWriteIn(scratch.path().string())) << "a full disk";
+        EXPECT_TRUE(log.saw(scratch.path().string()));
+    }
+    EXPECT_TRUE(fs::is_empty(scratch.path())) << "no half-written trace either";
+    writeRaw(scratch.path() / "plain", "x");
+    EXPECT_FALSE(files.canWriteIn((scratch.path() / "plain" / "below").string())) << "no directory at all";
+}
 
 TEST_F(FileUtilsTest, FailedSaveKeepsThePreviousFileIntact) {
     struct Case {

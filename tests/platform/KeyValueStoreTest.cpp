@@ -169,4 +169,19 @@ TEST_F(KeyValueStoreTest, OnlyBoolsAndIntsAreKeptAndEachReadsOnlyAsItsOwnKind) {
         << "the usable values are written back at once";
 }
 
+TEST_F(KeyValueStoreTest, RemovedKeysLeaveTheFileWithTheNextFlush) {
+    KeyValueStore store(files);
+    store.setBool("kept", true);
+    store.setInt("stray", 7);
+    store.flush();
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"kept", "stray"}));
+    EXPECT_TRUE(store.remove("stray"));
+    EXPECT_FALSE(store.remove("stray")) << "nothing left to remove";
+    EXPECT_EQ(nextRun().getInt("stray", -1), 7) << "the file keeps it until the flush";
+    ASSERT_TRUE(store.flush());
+    KeyValueStore later = nextRun();
+    EXPECT_EQ(later.keys(), (std::vector<std::string>{"kept"}));
+    EXPECT_TRUE(later.getBool("kept"));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/tables/dataLevel.h"
+#include "app/tables/dataProp.h"
 #include "tabletext/TableText.h"
 
 namespace {
@@ -52,4 +54,39 @@ TEST(Binder, RejectsBrokenRowsNamingTableAndRow) {
         EXPECT_NE(error.find("level"), std::string::npos) << error;
     }
     EXPECT_NE(levelBindError(cases[0].text).find("table level, row 7"), std::string::npos);
+}
+
+// A negative price or growth would pay the player for buying, or take from a sale: the item table refuses it.
+TEST(Binder, RefusesNegativePricesAndGrowthsInTheItemTable) {
+    struct Case {
+        const char* table;
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"playerEquip", "pay = 20000,", "pay = -1,", "table playerEquip, row 1: \"pay\" holds -1"},
+        {"playerEquip", "sell = 500,", "sell = -5,", "table playerEquip, row 1: \"sell\" holds -5"},
+        {"playerEquip", "growthAttack = 8.5,", "growthAttack = -8.5,", "table playerEquip, row 1: \"growthAttack\" holds -8.5"},
+        {"shop", "pay = 100000,", "pay = -100000,", "table shop, row 1: \"pay\" holds -100000"},
+    };
+    const auto shipped = dataProp::tableTexts();
+    for (const Case& c : cases) {
+        std::vector<tables::TableText> record(shipped.begin(), shipped.end());
+        std::string changed;
+        for (auto& t : record) {
+            if (t.name != c.table) continue;
+            changed = std::string(t.text);
+            const auto at = changed.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.from;
+            changed.replace(at, std::string_view(c.from).size(), c.to);
+            t.text = changed;
+        }
+        std::string error;
+        try {
+            dataProp::detail::bind(record);
+        } catch (const tabletext::BindError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.to << ": " << error;
+    }
 }

@@ -18,6 +18,7 @@ struct AppOptions {
     bool headless = false;
     std::optional<uint64_t> frames;  // run this many frames, then exit with status 0
     std::string dataDir;             // the writable directory; empty: the user's data directory
+    std::string resDir;              // the directory that holds the resources; empty: the program decides
     std::string platform;            // "android", "linux", ...; empty: the machine's own
     std::optional<uint64_t> seed;    // seeds the process-wide random generator
     Size window{540, 960};           // window size in pixels

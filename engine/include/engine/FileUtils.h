@@ -52,6 +52,9 @@ public:
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`. On failure the
     // previous file is left as it was, the temporary file is removed, and the failure is logged.
     bool writeStringToFile(std::string_view contents, const std::string& path) const;
+    // Whether saves can be written in the directory now (read-only, full or missing ones cannot): writes a
+    // small file there the way saves are written, then removes it. A failure is logged.
+    bool canWriteIn(const std::string& directory) const;
     // False if nothing was removed; a failure (not a missing file) is logged.
     bool removeFile(const std::string& path) const;
     // Replaces `to` if it is a file; a failure is logged.

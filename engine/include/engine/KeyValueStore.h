@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,11 @@ public:
     void setBool(std::string_view key, bool value);
     std::int64_t getInt(std::string_view key, std::int64_t defaultValue = 0);
     void setInt(std::string_view key, std::int64_t value);
+
+    // The keys that hold a value, sorted.
+    std::vector<std::string> keys();
+    // Forgets the key's value; the file loses it with the next flush. False when the key held nothing.
+    bool remove(std::string_view key);
 
     // Writes the values if any changed since the last flush; false (logged) when the write failed, in which
     // case the previous file stays and the values stay pending for the next flush.

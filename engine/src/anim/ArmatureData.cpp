@@ -14,6 +14,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kLargestIndex = 1 << 20;  // z orders and display indices
+// Far beyond any screen: a position past it is damage, and would lose every pixel of precision in a float.
+constexpr double kLargestOffset = 100000;
 
 // Reads the values of one JSON object, logging (once per key) any that has the wrong type.
 class Fields {
@@ -25,6 +27,15 @@ public:
         if (it == object_.end()) return fallback;
         if (it->is_number() && std::isfinite(it->get<double>())) return it->get<double>();
         logError(where_ + ": " + key + " is not a number");
+        ok_ = false;
+        return fallback;
+    }
+    // A position in pixels, within kLargestOffset of the origin.
+    double offset(const char* key, double fallback) const {
+        const double n = number(key, fallback);
+        if (std::fabs(n) <= kLargestOffset) return n;
+        logError(where_ + ": " + key + " " + std::to_string(n) + " lies beyond " + std::to_string(int(kLargestOffset)) +
+                 " pixels");
         ok_ = false;
         return fallback;
     }
@@ -78,8 +89,8 @@ private:
 // x, y, rotation, scaleX/scaleY (or scale) and opacity over `base`.
 Pose readPose(const Fields& f, const Pose& base) {
     Pose p = base;
-    p.x = f.number("x", base.x);
-    p.y = f.number("y", base.y);
+    p.x = f.offset("x", base.x);
+    p.y = f.offset("y", base.y);
     p.rotation = f.number("rotation", base.rotation);
     const double scale = f.number("scale", std::nan(""));
     p.scaleX = f.number("scaleX", std::isnan(scale) ? base.scaleX : scale);
@@ -102,8 +113,8 @@ std::optional<DisplayData> readDisplay(const json& j, const std::string& where, 
         return std::nullopt;
     }
     if (!d.file.empty()) d.file = dir + d.file;
-    d.x = f.number("x", 0);
-    d.y = f.number("y", 0);
+    d.x = f.offset("x", 0);
+    d.y = f.offset("y", 0);
     d.rotation = f.number("rotation", 0);
     d.scaleX = f.number("scaleX", f.number("scale", 1));
     d.scaleY = f.number("scaleY", f.number("scale", 1));

@@ -26,7 +26,7 @@ bool parseWindow(const std::string& text, Size& out) {
 
 std::string usageLine(const std::string& program) {
     return "usage: " + program +
-           " [--headless] [--frames N] [--data-dir DIR] [--platform NAME] [--seed N] [--window WxH]"
+           " [--headless] [--frames N] [--data-dir DIR] [--res-dir DIR] [--platform NAME] [--seed N] [--window WxH]"
            " [--screenshot PATH] [--dump-tree PATH]";
 }
 
@@ -48,6 +48,8 @@ std::variant<AppOptions, std::string> parseCommandLine(int argc, const char* con
             o.seed = n;
         } else if (arg == "--data-dir" && hasValue) {
             o.dataDir = value();
+        } else if (arg == "--res-dir" && hasValue) {
+            o.resDir = value();
         } else if (arg == "--platform" && hasValue) {
             o.platform = value();
         } else if (arg == "--window" && hasValue) {

@@ -168,6 +168,13 @@ bool FileUtils::writeStringToFile(std::string_view contents, const std::string& 
     return true;
 }
 
+bool FileUtils::canWriteIn(const std::string& directory) const {
+    const std::string probe = (fs::path(directory) / ".write-test").string();
+    if (!writeStringToFile("a save would fit here\n", probe)) return false;
+    removeFile(probe);
+    return true;
+}
+
 bool FileUtils::removeFile(const std::string& path) const {
     std::error_code ec;
     const bool removed = fs::remove(path, ec);

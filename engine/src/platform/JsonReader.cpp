@@ -31,6 +31,12 @@ std::string plainMessage(const char* what) {
     return message;
 }
 
+// A digit other than 0 before the exponent: the literal names a number that is not zero.
+bool writtenAsNonZero(const std::string& literal) {
+    const std::string_view mantissa = std::string_view(literal).substr(0, literal.find_first_of("eE"));
+    return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
 // Builds the document from the parser's events, refusing to nest deeper than the limit.
 class Builder {
 public:
@@ -40,7 +46,10 @@ public:
     bool boolean(bool v) { return value(v); }
     bool number_integer(json::number_integer_t v) { return value(v); }
     bool number_unsigned(json::number_unsigned_t v) { return value(v); }
-    bool number_float(json::number_float_t v, const json::string_t&) { return value(v); }
+    bool number_float(json::number_float_t v, const json::string_t& literal) {
+        if (v == 0 && writtenAsNonZero(literal)) out_.underflows.push_back(pathOfValue());
+        return value(v);
+    }
     bool string(json::string_t& v) { return value(std::move(v)); }
     bool binary(json::binary_t&) { return fail("binary values are not JSON text"); }
 
@@ -100,6 +109,12 @@ private:
         open_.pop_back();
         if (!names_.empty() && !open_.empty()) names_.pop_back();
         return true;
+    }
+
+    // The path of the value about to be put: its key in an object, its index in a list.
+    std::string pathOfValue() const {
+        const bool inList = !open_.empty() && open_.back()->is_array();
+        return pathTo(inList ? std::to_string(open_.back()->size()) : key_);
     }
 
     std::string pathTo(const std::string& k) const {

@@ -160,6 +160,20 @@ void KeyValueStore::setBool(std::string_view key, bool value) { set(key, value);
 
 void KeyValueStore::setInt(std::string_view key, std::int64_t value) { set(key, value); }
 
+std::vector<std::string> KeyValueStore::keys() {
+    load();
+    std::vector<std::string> out;
+    for (const auto& item : values_.items()) out.push_back(item.key());
+    return out;
+}
+
+bool KeyValueStore::remove(std::string_view key) {
+    load();
+    if (values_.erase(std::string(key)) == 0) return false;
+    dirty_ = true;
+    return true;
+}
+
 bool KeyValueStore::flush() {
     load();
     if (!dirty_) return true;

@@ -4,6 +4,7 @@
 
 #include "AudioUtil.h"
 #include "app/MyApp.h"
+#include "app/StartNotices.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -82,6 +83,7 @@ void SplashLayer::onEnter() {
     };
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     scheduleOnce("preload", kPreloadDelaySeconds, [this] { startPreload(); });
+    StartNotices::showOn(*this);
 }
 
 void SplashLayer::startPreload() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/tables/dataLevel.h"
 #include "app/tables/dataProp.h"
+#include "app/tables/dataUser.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ public:
     std::vector<std::string> run() {
         balances();
         stars();
+        winCounts();
+        depotCapacity();
         slot("body", data_.prop.body, kBodyIds, [](PlayerData& d) { return d.prop.body; });
         slot("armor", data_.prop.armor, kArmorIds, [](PlayerData& d) { return d.prop.armor; });
         slot("wingman", data_.prop.wingman, kWingmanIds, [](PlayerData& d) { return d.prop.wingman; });
@@ -42,6 +46,36 @@ private:
             repaired("level " + std::to_string(i + 1) + ": stars " + std::to_string(level->star) + " held to 0..3");
             level->star = std::clamp(level->star, 0, 3);
         }
+    }
+
+    // Today's wins run 0..the level's daily limit (a count past it would pass the panel's "limit reached"
+    // check); wins ever, once counted, are at least 1.
+    void winCounts() {
+        for (size_t i = 0; i < data_.levels.size(); ++i) {
+            auto& level = data_.levels[i];
+            if (!level) continue;
+            const std::string where = "levels[" + std::to_string(i + 1) + "]";
+            const auto info = dataLevel::getLevelInfo(static_cast<int>(i + 1));
+            const int limit = info ? info->timeLimit : 0;
+            if (level->time < 0 || level->time > limit) {
+                repaired(where + ".time: " + std::to_string(level->time) + " held to 0.." + std::to_string(limit));
+                level->time = std::clamp(level->time, 0, limit);
+            }
+            if (level->total && *level->total < 1) {
+                repaired(where + ".total: " + std::to_string(*level->total) + " is no count of wins, dropped");
+                level->total.reset();
+            }
+        }
+    }
+
+    // The depot starts at 50 places and grows 10 at a time.
+    void depotCapacity() {
+        const int given = data_.depotCapacity;
+        const int steps = given < kDefaultDepotCapacity ? 0 : (given - kDefaultDepotCapacity) / dataUser::kDepotExtension;
+        data_.depotCapacity = kDefaultDepotCapacity + steps * dataUser::kDepotExtension;
+        if (data_.depotCapacity != given)
+            repaired("depotCapacity: " + std::to_string(given) + " is no capacity the depot grows to, held to " +
+                     std::to_string(data_.depotCapacity));
     }
 
     // True when the record names a catalogue item of the range; its level and experience are then held in

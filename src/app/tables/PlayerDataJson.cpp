@@ -360,6 +360,7 @@ std::optional<PlayerData> decodePlayerData(std::string_view text, std::vector<st
     const Json& root = *read.value;
     Reader in(problems);
     for (const std::string& key : read.duplicates) in.problem(key, "given twice; the later value is used");
+    for (const std::string& key : read.underflows) in.problem(key, "a number too small to hold, read as 0");
     PlayerData data;
     in.number(root, "energy", data.energy, "profile");
     in.number(root, "diamond", data.diamond, "profile");

@@ -28,11 +28,11 @@ PlayerEquipRow bindPlayerEquip(RowReader r) {
     e.minLevel = r.integer("minLevel");
     e.maxLevel = r.integer("maxLevel");
     e.initAttack = r.number("initAttack");
-    e.growthAttack = r.number("growthAttack");
+    e.growthAttack = r.amount("growthAttack");
     e.experience = r.integer("experience");
     e.buyLevel = r.integer("buyLevel");
-    e.pay = r.integer("pay");
-    e.sell = r.integer("sell");
+    e.pay = r.wholeAmount("pay");
+    e.sell = r.wholeAmount("sell");
     e.onekeyConsolidateDiamond = r.integer("onekeyConsolidateDiamond");
     e.onekeyUpdradeDiamond = r.integer("onekeyUpdradeDiamond");
     e.skillId = r.integer("skillId");
@@ -47,7 +47,7 @@ PropRow bindProp(RowReader r) {
     p.quality = r.integer("quality");
     p.type = r.optInteger("type");
     p.experience = r.optInteger("experience");
-    p.sell = r.optInteger("sell");
+    p.sell = r.optWholeAmount("sell");
     r.finish();
     return p;
 }
@@ -84,7 +84,7 @@ RewardRow bindReward(RowReader r) {
 }
 
 ShopRow bindShop(RowReader r) {
-    ShopRow s{r.integer("goodsID"), r.integer("pay")};
+    ShopRow s{r.integer("goodsID"), r.wholeAmount("pay")};
     r.finish();
     return s;
 }

@@ -29,6 +29,7 @@ struct Module {
     PlayerData data;
     UuidSource uuidSource;
     bool loaded = false;
+    std::optional<std::string> unreadable;  // where this start left a file it could not read
 };
 
 Module& module() {
@@ -38,8 +39,19 @@ Module& module() {
 
 engine::KeyValueStore& store() { return engine::KeyValueStore::instance(); }
 
-std::int64_t clampEnergy(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, kMaxEnergy); }
-std::int64_t clampDiamond(std::int64_t v) { return std::max<std::int64_t>(0, v); }
+// A stored balance the game could not have stored (the store edited or damaged) is held to its range, and
+// said so: the store is written again with the held value, so it is said once.
+std::int64_t heldBalance(const char* key, std::int64_t v, std::int64_t hi) {
+    const std::int64_t held = std::clamp<std::int64_t>(v, 0, hi);
+    if (held != v)
+        engine::logWarning(std::string("stored key ") + key + " in " + store().filePath() + ": " + std::to_string(v) +
+                           " is out of range, held to " + std::to_string(held));
+    return held;
+}
+std::int64_t clampEnergy(std::int64_t v) { return heldBalance(GAME_KEY::ENERGY_NUM, v, kMaxEnergy); }
+std::int64_t clampDiamond(std::int64_t v) {
+    return heldBalance(GAME_KEY::DIAMOND_NUM, v, std::numeric_limits<std::int64_t>::max());
+}
 
 void logRepairs(const std::string& path, const std::vector<std::string>& problems) {
     for (const auto& p : problems) engine::logWarning("profile " + path + ": " + p);
@@ -144,6 +156,7 @@ std::string profilePath() { return engine::FileUtils::instance().getWritablePath
 void load() {
     Module& m = module();
     m.loaded = true;
+    m.unreadable.reset();
     const std::string path = profilePath();
     auto& files = engine::FileUtils::instance();
     const bool fileExists = files.isFileExist(path);
@@ -154,7 +167,7 @@ void load() {
     std::optional<PlayerData> fromFile;
     if (fileExists) {
         fromFile = readProfileFile(path);
-        if (!fromFile) files.moveAside(path);
+        if (!fromFile) m.unreadable = files.moveAside(path).value_or(path);
     }
     if (firstRun && fromFile) {
         // The flag says first run, but a real profile exists: the store was reset. Keep the player's profile.
@@ -202,6 +215,8 @@ void flushData() {
     saveData();
     readData();
 }
+
+std::optional<std::string> getUnreadableProfile() { return module().unreadable; }
 
 const PlayerData& getPlayerData() { return detail::profile(); }
 

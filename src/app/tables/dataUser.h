@@ -46,6 +46,10 @@ void saveData();
 // saveData, then readData.
 void flushData();
 
+// The profile file this start could not read, where it is now (moved aside, or where it was when it could
+// not be moved), or nothing: the player is told the game started over.
+std::optional<std::string> getUnreadableProfile();
+
 // The profile as it stands, for tests and diagnostics.
 const PlayerData& getPlayerData();
 // Where fresh uuids come from; tests set a fixed sequence. An empty source restores the random one.

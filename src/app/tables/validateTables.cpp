@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <set>
+#include <sstream>
 
 #include "app/tables/levelKinds.h"
 
@@ -314,13 +316,28 @@ private:
             problem(where, "the text must be two lines");
     }
 
+    // Prices and growths: a negative one would pay the player for buying or take from a sale.
+    void checkAmounts(const std::string& where, std::initializer_list<std::pair<const char*, double>> amounts) {
+        for (const auto& [name, value] : amounts)
+            if (value < 0) problem(where, std::string(name) + " " + formatAmount(value) + " is below 0");
+    }
+    static std::string formatAmount(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+
     void checkCatalogue() {
         static const int quality[] = {1, 2, 3, 2, 3, 4, 3, 4, 5};
-        for (const auto& [id, p] : t_.prop.prop) checkTwoLines(row("prop", id), p.describe);
+        for (const auto& [id, p] : t_.prop.prop) {
+            checkTwoLines(row("prop", id), p.describe);
+            checkAmounts(row("prop", id), {{"sell", p.sell.value_or(0)}});
+        }
         for (const auto& [id, s] : t_.player.skill) checkTwoLines(row("skill", id), s.description);
         for (const auto& [id, e] : t_.prop.playerEquip) {
             std::string where = row("playerEquip", id);
             checkTwoLines(where, e.describe);
+            checkAmounts(where, {{"pay", e.pay}, {"sell", e.sell}, {"growthAttack", e.growthAttack}});
             int position = (id - 1) % 9 + 1;
             if (id < 1 || id > 36) problem(where, "equipment ids run 1..36");
             else if (e.quality != quality[position - 1] || e.type != (position - 1) / 3 + 1 || e.minLevel != 1 ||
@@ -342,8 +359,10 @@ private:
             for (int m : {up.material2, up.material3, up.material4})
                 if (!t_.prop.prop.count(m)) problem(where, "material " + std::to_string(m) + " does not exist");
         }
-        for (const auto& [id, s] : t_.prop.shop)
+        for (const auto& [id, s] : t_.prop.shop) {
+            checkAmounts(row("shop", id), {{"pay", s.pay}});
             if (!goodsExist(s.goodsID)) problem(row("shop", id), "goods " + std::to_string(s.goodsID) + " do not exist");
+        }
         for (const auto& [q, items] : t_.prop.lottery) {
             double sum = 0;
             for (const auto& item : items) {

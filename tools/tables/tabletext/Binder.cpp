@@ -40,6 +40,21 @@ int RowReader::integer(std::string_view key) { return wholeNumber(number(key), "
 
 std::string RowReader::string(std::string_view key) { return takeRequired(key, "string")->string(); }
 
+double RowReader::notBelowZero(double v, std::string_view key) const {
+    if (v < 0) fail("\"" + std::string(key) + "\" holds " + formatNumber(v) + " where an amount of 0 or more belongs");
+    return v;
+}
+
+double RowReader::amount(std::string_view key) { return notBelowZero(number(key), key); }
+
+int RowReader::wholeAmount(std::string_view key) { return static_cast<int>(notBelowZero(integer(key), key)); }
+
+std::optional<int> RowReader::optWholeAmount(std::string_view key) {
+    auto n = optInteger(key);
+    if (n) notBelowZero(*n, key);
+    return n;
+}
+
 std::optional<double> RowReader::optNumber(std::string_view key) {
     const Value* v = take(key, "number");
     return v ? std::optional<double>(v->number()) : std::nullopt;

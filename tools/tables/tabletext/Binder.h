@@ -31,6 +31,10 @@ public:
     std::optional<int> optInteger(std::string_view key);
     std::optional<std::string> optString(std::string_view key);
     bool has(std::string_view key) const;
+    // As number and integer, for prices, growths and counts: a value below 0 fails.
+    double amount(std::string_view key);
+    int wholeAmount(std::string_view key);
+    std::optional<int> optWholeAmount(std::string_view key);
 
     RowReader nested(std::string_view key);                // a required table under a name
     std::optional<RowReader> optNested(std::string_view key);
@@ -58,6 +62,7 @@ private:
     const Value* takeRequired(std::string_view key, std::string_view kind);
     std::vector<const Value*> numbered(std::string_view kind);
     int wholeNumber(double v, const std::string& what) const;
+    double notBelowZero(double v, std::string_view key) const;
 };
 
 // Calls `row` for each entry of a top-level table keyed by whole numbers, with a reader for the

@@ -27,6 +27,12 @@ public:
             if (line.second.find(text) != std::string::npos) return true;
         return false;
     }
+    // How many lines hold the text.
+    int count(std::string_view text) const {
+        int n = 0;
+        for (const auto& line : lines_) n += line.second.find(text) != std::string::npos;
+        return n;
+    }
     bool empty() const { return lines_.empty(); }
     const std::vector<std::pair<LogLevel, std::string>>& lines() const { return lines_; }
 
