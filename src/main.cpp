@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
         }
         engine::setPlatformOverride(*platform);
     }
-    if (options.seed) engine::globalRandom().seed(*options.seed);
+    if (options.seed) {
+        engine::globalRandom().seed(*options.seed);
+        engine::setGivenSeed(*options.seed);
+    }
     prepareFiles(options);
 
     bool started = false;
