@@ -86,7 +86,10 @@ int main(int argc, char** argv) {
         }
         engine::setPlatformOverride(*platform);
     }
-    if (options.seed) engine::globalRandom().seed(*options.seed);
+    if (options.seed) {
+        engine::globalRandom().seed(*options.seed);
+        engine::setGivenSeed(*options.seed);
+    }
     if (!prepareFiles(options)) return 1;
 
     bool started = false;

@@ -56,6 +56,7 @@ void resetServices() {
     Clock::clearOverride();
     clearPlatformOverride();
     globalRandom().seed(0);
+    setGivenSeed(std::nullopt);
 }
 
 }  // namespace
@@ -89,7 +90,10 @@ void Harness::runScene(ScenePtr scene) {
     d.mainLoopStep();
 }
 
-void Harness::setSeed(uint64_t seed) { globalRandom().seed(seed); }
+void Harness::setSeed(uint64_t seed) {
+    globalRandom().seed(seed);
+    setGivenSeed(seed);
+}
 
 void Harness::stepFrames(int frames) {
     for (int i = 0; i < frames; ++i) Director::instance().mainLoopStep();

@@ -5,7 +5,9 @@
 
 #include "Autopilot.h"
 #include "BattleFixture.h"
+#include "app/BattleEvents.h"
 #include "app/MyApp.h"
+#include "app/layers/MainLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
@@ -14,6 +16,7 @@
 #include "app/tables/dataLevel.h"
 #include "config.h"
 #include "engine/FileUtils.h"
+#include "engine/Random.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -119,6 +122,57 @@ TEST(PlaythroughReplay, LevelOnePlaysTheSameTwice) {
     const Played second = playOnce();
     EXPECT_EQ(first, second) << first.frames << " vs " << second.frames << " frames, hp " << first.hp << " vs " << second.hp;
     EXPECT_GT(first.hp, 0);
+}
+
+// A battle is its seed and the player's moves: a pause of any length, with the scenery scrolling on and
+// drawing its decorations all the while, leaves every later step of the battle as it would have been.
+TEST(PlaythroughReplay, APauseOfAnyLengthLeavesTheBattleAsItWas) {
+    struct Run : Playthrough {
+        void TestBody() override {}
+    };
+    struct Step {
+        double hp = 0, x = 0, y = 0;
+        size_t enemies = 0, pickups = 0, playerBullets = 0, enemyBullets = 0;
+        int diamonds = 0, tags = 0;
+        bool operator==(const Step&) const = default;
+    };
+    constexpr uint64_t kPauseAt = 600, kTraced = 2400;
+    struct Flight {
+        std::vector<Step> steps;
+        uint64_t sceneryNext = 0;  // what the game's own generator would give next, after the pause
+    };
+    auto fly = [&](int pauseFrames) {
+        Run run;
+        run.harness.setSeed(7);
+        MyApp::enterLoadingScene(1, 1500);
+        Flight flight;
+        autopilot::Autopilot pilot;
+        const auto outcome = pilot.fly(
+            [&] {
+                run.harness.stepFrames(1);
+                const MainLayer* battle = autopilot::Autopilot::battleOnScreen();
+                if (!battle || battle->view().steps() <= flight.steps.size()) return;
+                const BattleView& view = battle->view();
+                const engine::Vec2 at = view.plane().getPosition();
+                flight.steps.push_back({view.plane().hp(), at.x, at.y, view.enemies().size(), view.pickups().size(),
+                                        view.playerBullets().size(), view.enemyBullets().size(), view.diamondCount(),
+                                        view.tagCounter()});
+                if (view.steps() != kPauseAt) return;
+                sendBattleEvent(kMainLayerEvent, {"pause", std::nullopt});
+                run.harness.stepFrames(pauseFrames);
+                sendBattleEvent(kMainLayerEvent, {"continue", std::nullopt});
+                flight.sceneryNext = engine::Random(engine::globalRandom()).nextU64();
+            },
+            [&] { return flight.steps.size() >= kTraced || run.result(); });
+        EXPECT_TRUE(outcome.finished) << outcome.report;
+        return flight;
+    };
+    const Flight brief = fly(30), long_ = fly(600);
+    ASSERT_EQ(brief.steps.size(), kTraced);
+    ASSERT_EQ(long_.steps.size(), kTraced);
+    EXPECT_NE(brief.sceneryNext, long_.sceneryNext) << "the scenery drew as much in both pauses";
+    for (size_t i = 0; i < kTraced; ++i) ASSERT_EQ(brief.steps[i], long_.steps[i]) << "step " << i + 1;
+    EXPECT_GT(brief.steps.back().tags, 2) << "enemies came and went";
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ void setBattleTips(int pending) {
 }
 
 void Autopilot::steer(const BattleView& battle) {
+    // A paused battle takes no input, and the player's own sense of time waits with it.
+    if (battle.isPaused()) return;
     ++sinceBomb_;
     const BattlePlane& plane = battle.plane();
     if (!plane.isActive() && !plane.isInvisible()) return;
@@ -56,11 +58,23 @@ void Autopilot::steer(const BattleView& battle) {
     }
     const double targetX = target ? target->getPos().x : at.x;
     const engine::Vec2 wanted{options_.dodge ? safestX(battle, at, targetX) : targetX, options_.flightHeight};
-    if (!battle.isPaused()) drag(at, wanted, battle.isTracking());
+    drag(at, wanted, battle.isTracking());
     const bool inNeed = plane.hp() < options_.bombBelowHp * battle.startHp();
-    if (options_.bombBosses && bossAlive && inNeed && !battle.bombActive() && !battle.isPaused() &&
-        sinceBomb_ >= options_.framesBetweenBombs)
-        setOffBomb();
+    const bool pressed = (options_.bombBosses && bossAlive) || crowded(battle, options_.bombCrowd);
+    if (pressed && inNeed && !battle.bombActive() && sinceBomb_ >= options_.framesBetweenBombs) setOffBomb();
+}
+
+// The enemy bullets drawn on the screen are at least `bullets` (never with 0).
+bool Autopilot::crowded(const BattleView& battle, int bullets) {
+    if (bullets <= 0) return false;
+    const BattleBullets& enemy = battle.enemyBullets();
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    int seen = 0;
+    for (size_t i = 0; i < enemy.size() && seen < bullets; ++i) {
+        const engine::Vec2 at = enemy.position(i);
+        seen += enemy.isActive(i) && at.x >= 0 && at.x <= screen.width && at.y >= 0 && at.y <= screen.height;
+    }
+    return seen >= bullets;
 }
 
 // Where to fly: under the target unless an enemy bullet would hit the plane there within the look-ahead,

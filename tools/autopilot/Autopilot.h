@@ -1,8 +1,10 @@
 #pragma once
 // Plays a battle as a steady player would, for tests, benchmarks and playtests: a finger held down drags
 // the plane under the nearest enemy, low on the screen, away from the bullets that would reach it within
-// half a second, and a bomb goes off whenever a boss is on the field, no bomb is working and the player
-// has one left (under the HUD; a battle without it has as many as it asks for). A watchdog ends a run that takes too long and says where it stuck.
+// half a second, and a bomb goes off when the plane is in need (by default, whenever a boss is on the
+// field), no bomb is working and the player has one left (under the HUD; a battle without it has as many
+// as it asks for). A paused battle gets nothing. A watchdog ends a run that takes too long and says where
+// it stuck.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +26,10 @@ struct Options {
     bool dodge = true;          // keeps out of the lanes where enemy bullets come down
     double lookAheadFrames = 30;  // bullets that would hit the plane sooner count
     double hitMargin = 6;         // kept clear around the plane's box
+    // A bomb goes off while a boss is on the field, or while at least `bombCrowd` enemy bullets are on
+    // the screen (0: never for the bullets alone).
     bool bombBosses = true;
+    int bombCrowd = 0;
     // A bomb only once the plane's hit points are below this share of its start (1: at once).
     double bombBelowHp = 1;
     int framesBetweenBombs = 90;
@@ -62,6 +67,7 @@ private:
     double safestX(const BattleView& battle, engine::Vec2 at, double targetX);
     void drag(engine::Vec2 planeAt, engine::Vec2 wanted, bool tracked);
     void setOffBomb();
+    static bool crowded(const BattleView& battle, int bullets);
 
     static constexpr double kHitHalfBox = 15;  // the plane's hit box is 30 x 30
     struct Crossing {

@@ -22,6 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kWatchdogMinutes = 15;
+constexpr int kCrowdedBy = 20;  // enemy bullets on the screen that a player calls a crowd
 
 // The item worn in the slot becomes `item` at its level, as the hangar would leave it.
 void wear(EquipSlot slot, const balance::PlaneItem& item) {
@@ -115,9 +116,13 @@ BattleMeasure playBattle(const BattleSetup& setup) {
         const auto info = dataLevel::getLevelInfo(setup.level);
         MyApp::enterLoadingScene(setup.level, info ? info->enemyPower : 0);
 
-        // A player keeps the bombs for when the boss has worn the plane down. A weak plane may take four
-        // times as long as the level's time and more, so the watchdog waits 15 minutes of battle.
-        autopilot::Autopilot pilot({.bombBelowHp = 0.5, .maxFrames = kWatchdogMinutes * 60 * 60});
+        // A player keeps the bombs for when the plane is worn down and the screen full of bullets, boss or
+        // not. A weak plane may take four times as long as the level's time and more, so the watchdog waits
+        // 15 minutes of battle.
+        autopilot::Autopilot pilot({.bombBosses = false,
+                                    .bombCrowd = kCrowdedBy,
+                                    .bombBelowHp = 0.5,
+                                    .maxFrames = kWatchdogMinutes * 60 * 60});
         const MainLayer* battle = nullptr;
         std::uint64_t steps = 0;
         bool down = false;

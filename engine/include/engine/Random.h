@@ -3,6 +3,7 @@
 // a seed gives the same sequence on every compiler and standard library (the battle replays from its seed).
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -27,5 +28,10 @@ private:
 
 // The process-wide generator; starts seeded with 0.
 Random& globalRandom();
+
+// The seed the run was given (--seed, a test harness), if any. A generator that would be seeded from the
+// clock takes it instead, so a run given a seed replays whatever the clock says.
+std::optional<std::uint64_t> givenSeed();
+void setGivenSeed(std::optional<std::uint64_t> seed);
 
 }  // namespace engine

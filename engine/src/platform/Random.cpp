@@ -65,4 +65,15 @@ Random& globalRandom() {
     return random;
 }
 
+namespace {
+std::optional<std::uint64_t>& givenSeedSlot() {
+    static std::optional<std::uint64_t> seed;
+    return seed;
+}
+}  // namespace
+
+std::optional<std::uint64_t> givenSeed() { return givenSeedSlot(); }
+
+void setGivenSeed(std::optional<std::uint64_t> seed) { givenSeedSlot() = seed; }
+
 }  // namespace engine

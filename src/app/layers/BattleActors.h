@@ -10,6 +10,7 @@
 #include "app/tables/dataEnemy.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 
 inline constexpr int kPickupKinds = R_HP_UP;  // kinds 1..7
 
@@ -142,10 +143,15 @@ using BattleEnemyPtr = std::shared_ptr<BattleEnemy>;
 using BattlePlanePtr = std::shared_ptr<BattlePlane>;
 using BattlePickupPtr = std::shared_ptr<BattlePickup>;
 
-// Makes the actors of one battle.
+// Makes the actors of one battle. Whatever they draw comes from the battle's own generator, which the
+// battle lends the cast before it makes the first of them.
 class BattleCast {
 public:
+    BattleCast() = default;
+    BattleCast(const BattleCast&) = delete;
+    BattleCast& operator=(const BattleCast&) = delete;
     virtual ~BattleCast() = default;
+    void drawFrom(engine::Random& random) { random_ = &random; }
     virtual BattlePlanePtr createPlayer(int enemyPower) = 0;
     virtual BattleEnemyPtr newEnemy(int enemyId, int positionId, double hpFactor, double bulletAttackFactor) = 0;
     virtual BattleEnemyPtr newBoss(int bossId, int positionId, BattlePlane& plane, double hpFactor,
@@ -153,4 +159,11 @@ public:
     virtual BattlePickupPtr createReward(engine::Vec2 at, int kind) = 0;
     virtual std::unique_ptr<BattleBullets> playerBullets() = 0;
     virtual std::unique_ptr<BattleBullets> enemyBullets() = 0;
+
+protected:
+    engine::Random& random() const { return *random_; }
+
+private:
+    engine::Random unlent_;
+    engine::Random* random_ = &unlent_;
 };

@@ -1,6 +1,5 @@
 // The game's actors behind the battle loop's ports: the plane, the bullet arrays with their batch nodes,
-// the pickups, the enemies and the bosses. The battle's generator is the process-wide one, reseeded when
-// a battle starts.
+// the pickups, the enemies and the bosses. Each draws from the generator of the battle that made it.
 #include "app/layers/BattleCast.h"
 
 #include "app/sprites/Boss.h"
@@ -14,13 +13,12 @@
 
 namespace {
 
-engine::Random& battleRandom() { return engine::globalRandom(); }
-
 constexpr size_t kBulletReserve = 4096;
 
 class GameBullets : public BattleBullets {
 public:
-    GameBullets() : bullets_(kBulletReserve), node_(BulletBatchNode::create(bullets_)) {}
+    explicit GameBullets(engine::Random& random)
+        : random_(random), bullets_(kBulletReserve), node_(BulletBatchNode::create(bullets_)) {}
 
     BulletArray& array() { return bullets_; }
     engine::NodePtr node() override { return node_; }
@@ -40,7 +38,7 @@ public:
         return bullets_[i].run(engine::Director::instance().getVisibleSize());
     }
     void burn(size_t i) override { bullets_[i].burn(); }
-    bool byHit(size_t i) override { return bullets_[i].byHit(battleRandom()); }
+    bool byHit(size_t i) override { return bullets_[i].byHit(random_); }
     void invisible(size_t i) override { bullets_[i].invisible(); }
     size_t removeInactive() override {
         const size_t before = bullets_.size();
@@ -49,6 +47,7 @@ public:
     }
 
 private:
+    engine::Random& random_;
     BulletArray bullets_;
     engine::NodePtr node_;
 };
@@ -57,7 +56,7 @@ BulletArray& arrayOf(BattleBullets& bullets) { return static_cast<GameBullets&>(
 
 class GamePlane : public BattlePlane {
 public:
-    explicit GamePlane(PlayerPtr player) : player_(std::move(player)) {}
+    GamePlane(PlayerPtr player, engine::Random& random) : player_(std::move(player)), random_(random) {}
 
     engine::NodePtr node() override { return player_; }
     engine::Vec2 getPosition() const override { return player_->getPosition(); }
@@ -70,9 +69,9 @@ public:
     engine::Rect getBox() const override { return player_->getBox(); }
     bool isShieldShowing() const override { return player_->model().isShieldUp(); }
     void move(int bank) override { player_->move(bank); }
-    void byHit(double damage) override { player_->byHit(damage, battleRandom()); }
+    void byHit(double damage) override { player_->byHit(damage, random_); }
     void fire(std::optional<engine::Vec2> target, BattleBullets& into) override {
-        player_->fire(target, arrayOf(into), battleRandom());
+        player_->fire(target, arrayOf(into), random_);
     }
     void run() override { player_->run(); }
     size_t beamCount() const override {
@@ -104,6 +103,7 @@ private:
     }
 
     PlayerPtr player_;
+    engine::Random& random_;
 };
 
 class GamePickup : public BattlePickup {
@@ -129,7 +129,8 @@ private:
 template <class Base>
 class PieceAdapter : public Base {
 public:
-    explicit PieceAdapter(EnemyPiece* piece = nullptr) : piece_(piece) {}
+    PieceAdapter() = default;
+    PieceAdapter(EnemyPiece* piece, engine::Random& random) : piece_(piece), random_(&random) {}
 
     EnemyPiece* piece() const { return piece_; }
     bool isActive() const override { return piece_->state == EnemyPiece::E_STATE_ACTIVE; }
@@ -139,7 +140,7 @@ public:
     engine::Vec2 getPos() const override { return piece_->getPos(); }
     void byHit(double damage) override { piece_->byHit(damage); }
     void fire(engine::Vec2 target, BattleBullets& into) override {
-        piece_->fire(target.x, target.y, arrayOf(into), battleRandom());
+        piece_->fire(target.x, target.y, arrayOf(into), *random_);
     }
     size_t beamCount() const override { return piece_->laser.size(); }
     void cancelBeam(size_t beam) override { piece_->laser[beam]->byHit(); }
@@ -156,14 +157,15 @@ public:
     std::span<const dataEnemy::Drop> leave() const override { return piece_->leave; }
 
 protected:
-    EnemyPiece* piece_;
+    EnemyPiece* piece_ = nullptr;
+    engine::Random* random_ = nullptr;
 };
 
 using GamePart = PieceAdapter<BattleEnemyPart>;
 
 class GameEnemy : public PieceAdapter<BattleEnemy> {
 public:
-    explicit GameEnemy(EnemyPtr enemy) : PieceAdapter(enemy.get()), enemy_(std::move(enemy)) {}
+    GameEnemy(EnemyPtr enemy, engine::Random& random) : PieceAdapter(enemy.get(), random), enemy_(std::move(enemy)) {}
 
     engine::NodePtr node() override { return enemy_; }
     void setTag(int tag) override { tag_ = tag; }
@@ -176,7 +178,7 @@ public:
         EnemyPiece* piece = enemy_->weapons[i];
         if (piece == enemy_.get()) return *this;
         if (parts_.size() < enemy_->weapons.size()) parts_.resize(enemy_->weapons.size());
-        if (parts_[i].piece() != piece) parts_[i] = GamePart(piece);
+        if (parts_[i].piece() != piece) parts_[i] = GamePart(piece, *random_);
         return parts_[i];
     }
     double attack() const override { return enemy_->attack; }
@@ -191,23 +193,23 @@ private:
 class GameCast : public BattleCast {
 public:
     BattlePlanePtr createPlayer(int enemyPower) override {
-        return std::make_shared<GamePlane>(::createPlayer(static_cast<double>(enemyPower)));
+        return std::make_shared<GamePlane>(::createPlayer(static_cast<double>(enemyPower)), random());
     }
     BattleEnemyPtr newEnemy(int enemyId, int positionId, double hpFactor, double bulletAttackFactor) override {
         EnemyPtr enemy = Enemy::newEnemy(enemyId, positionId, hpFactor, bulletAttackFactor);
-        return enemy ? std::make_shared<GameEnemy>(std::move(enemy)) : nullptr;
+        return enemy ? std::make_shared<GameEnemy>(std::move(enemy), random()) : nullptr;
     }
     BattleEnemyPtr newBoss(int bossId, int positionId, BattlePlane& plane, double hpFactor,
                            double bulletAttackFactor) override {
-        BossPtr boss = Boss::newBoss(bossId, positionId, plane.node(), hpFactor, bulletAttackFactor, battleRandom());
-        return boss ? std::make_shared<GameEnemy>(std::move(boss)) : nullptr;
+        BossPtr boss = Boss::newBoss(bossId, positionId, plane.node(), hpFactor, bulletAttackFactor, random());
+        return boss ? std::make_shared<GameEnemy>(std::move(boss), random()) : nullptr;
     }
 
     BattlePickupPtr createReward(engine::Vec2 at, int kind) override {
-        return std::make_shared<GamePickup>(::createReward(at.x, at.y, kind, battleRandom()));
+        return std::make_shared<GamePickup>(::createReward(at.x, at.y, kind, random()));
     }
-    std::unique_ptr<BattleBullets> playerBullets() override { return std::make_unique<GameBullets>(); }
-    std::unique_ptr<BattleBullets> enemyBullets() override { return std::make_unique<GameBullets>(); }
+    std::unique_ptr<BattleBullets> playerBullets() override { return std::make_unique<GameBullets>(random()); }
+    std::unique_ptr<BattleBullets> enemyBullets() override { return std::make_unique<GameBullets>(random()); }
 };
 
 }  // namespace

@@ -68,13 +68,14 @@ MainLayer::MainLayer(BattleLevel level, int enemyPower, std::shared_ptr<BattleCa
     addChild(guideTimerNode_, kGuideTimerZ);
     guide_ = std::make_unique<BattleGuide>(*guideTimerNode_, [this](bool paused) { isPaused_ = paused; });
 
-    // The special-wave draws come from the generator as it stood before the battle; everything after the
-    // reseed follows the battle's own seed.
-    engine::Random& random = engine::globalRandom();
-    const std::vector<dataLevel::Wave> waves = buildBattleWaves(level_.waves, level_.special, random);
-    random.seed(battleSeed(engine::Clock::nowSeconds()));
+    // The special-wave draws come from the game's generator as it stood before the battle; every later draw
+    // of the battle comes from its own, which nothing else draws from, so a pause of any length or the
+    // scenery's scrolling changes nothing in it and a seed replays it.
+    const std::vector<dataLevel::Wave> waves = buildBattleWaves(level_.waves, level_.special, engine::globalRandom());
+    random_.seed(engine::givenSeed().value_or(battleSeed(engine::Clock::nowSeconds())));
+    cast_->drawFrom(random_);
     spawnEntries_ = countSpawnEntries(waves);
-    for (int kind = 0; kind < kPickupKinds; ++kind) dropPlan_[kind] = makeDropPlan(level_.leave[kind], spawnEntries_, random);
+    for (int kind = 0; kind < kPickupKinds; ++kind) dropPlan_[kind] = makeDropPlan(level_.leave[kind], spawnEntries_, random_);
     spawner_ = WaveSpawner(waves);
 
     plane_ = cast_->createPlayer(enemyPower_);

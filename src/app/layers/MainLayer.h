@@ -18,6 +18,7 @@
 #include "app/scenes/BattleResult.h"
 #include "app/tables/dataLevel.h"
 #include "engine/Event.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -128,6 +129,7 @@ private:
     BattleLevel level_;
     int enemyPower_;
     std::shared_ptr<BattleCast> cast_;
+    engine::Random random_;  // the battle's own: every draw after the set-up, and nothing else's
     std::unique_ptr<BattleGuide> guide_;
     std::unique_ptr<BattleView> view_;
 

@@ -21,7 +21,7 @@ constexpr double kShowerScale[3] = {0.8, 1.3, 2};
 constexpr double kShowerStep = 0.2;
 constexpr double kShowerLongestWait = 3;
 
-int randInt(int lo, int hi) { return static_cast<int>(engine::globalRandom().randInt(lo, hi)); }
+int randInt(engine::Random& random, int lo, int hi) { return static_cast<int>(random.randInt(lo, hi)); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void MainLayer::onEnemyDown(BattleEnemyPart& enemy) {
             if (entry.ordinal == tag - 1)
                 for (int n = 0; n < entry.count; ++n) dropPickup(at, kind);
     for (const dataEnemy::Drop& drop : enemy.leave())
-        if (engine::globalRandom().rand01() < drop.rewardProbability) dropPickup(at, drop.rewardID);
+        if (random_.rand01() < drop.rewardProbability) dropPickup(at, drop.rewardID);
     if (enemy.isDisappear())
         for (size_t i = 0; i < enemyBullets_->size(); ++i)
             if (enemyBullets_->isActive(i) && enemyBullets_->ownerTag(i) == tag) enemyBullets_->invisible(i);
@@ -51,8 +51,8 @@ BattlePickup& MainLayer::addPickup(BattlePickupPtr pickup, int z) {
 
 // A drop lands at a whole angle and a whole distance up to 100 px from where the enemy went down.
 BattlePickup& MainLayer::dropPickup(engine::Vec2 at, int kind) {
-    const double angle = randInt(0, 360) * std::numbers::pi / 180;
-    const double distance = randInt(0, 100);
+    const double angle = randInt(random_, 0, 360) * std::numbers::pi / 180;
+    const double distance = randInt(random_, 0, 100);
     const engine::Vec2 place{at.x + distance * std::sin(angle), at.y + distance * std::cos(angle)};
     return addPickup(cast_->createReward(place, kind), 0);
 }
@@ -62,14 +62,14 @@ void MainLayer::bossShower(engine::Vec2 at, int bossId) {
         const int stars = dataBoss::dataRewardData(bossId, kind);
         for (int i = 1; i <= stars; ++i) {
             const double wait = std::min(kShowerStep * i, kShowerLongestWait);
-            const int u = randInt(0, 40);
-            const int v = randInt(0, 40);
+            const int u = randInt(random_, 0, 40);
+            const int v = randInt(random_, 0, 40);
             BattlePickup& star = addPickup(cast_->createReward({at.x + 20 - u, at.y + 20 - v}, kind), 100 - i);
             star.setRunning(false);
             engine::NodePtr node = star.node();
             node->setScale(0);
-            const double hundredths = randInt(1, 10) / 100.0;
-            const double sideways = 200 - randInt(0, 400);
+            const double hundredths = randInt(random_, 1, 10) / 100.0;
+            const double sideways = 200 - randInt(random_, 0, 400);
             std::weak_ptr<BattlePickup> held = pickups_.back();
             node->runAction(engine::Sequence::create(
                 engine::DelayTime::create(wait + hundredths),

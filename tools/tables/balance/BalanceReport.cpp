@@ -24,6 +24,9 @@ const char* kKey =
     "  php: the plane's hit points   hp: hit points to destroy, at the waves' factors   dps: the plane's\n"
     "  damage a second\n"
     "  s, s@4, s@half: seconds to destroy them at fire level 1, at fire level 4, with half the power\n"
+    "  sched: seconds no power shortens: the waves' clocks to their last entries (a boss 4 s after its\n"
+    "  entry) and 1 s each for it to fly in, special waves by their chance, the 3 s victory count\n"
+    "  time: a battle's, sched + s\n"
     "  bul/s: enemy bullets a second while they live   bul%: an average bullet against the plane's hit\n"
     "  points, at the recommended power and with half of it\n"
     "  income: star-diamonds a win picks up   exp: strengthening experience of the resources a win\n"
@@ -32,15 +35,15 @@ const char* kKey =
     "  experience, the task rewards of first wins included\n";
 
 std::string levelTable(const std::vector<LevelFacts>& levels) {
-    std::string out = line("%-3s %-8s %6s %-10s %6s %8s %6s %6s %6s %6s %6s %5s %5s %6s %7s %5s %8s %5s", "lvl", "kind",
-                           "power", "plane", "php", "hp", "dps", "s", "s@4", "s@half", "bul/s", "bul%", "@half", "income",
+    std::string out = line("%-3s %-8s %6s %-10s %6s %8s %6s %6s %6s %6s %6s %6s %6s %5s %5s %6s %7s %5s %8s %5s", "lvl",
+                           "kind", "power", "plane", "php", "hp", "dps", "s", "s@4", "s@half", "sched", "time", "bul/s", "bul%", "@half", "income",
                            "exp", "equip", "road", "wins");
     for (const LevelFacts& f : levels) {
         char wins[16] = "-";
         if (f.winsNeeded) std::snprintf(wins, sizeof wins, "%.1f", *f.winsNeeded);
-        out += line("%-3d %-8s %6d %-10s %6.0f %8.0f %6.0f %6.1f %6.1f %6.1f %6.2f %5.1f %5.1f %6.0f %7.0f %5.2f %8.0f %5s",
+        out += line("%-3d %-8s %6d %-10s %6.0f %8.0f %6.0f %6.1f %6.1f %6.1f %6.1f %6.1f %6.2f %5.1f %5.1f %6.0f %7.0f %5.2f %8.0f %5s",
                     f.id, levelKindName(f.kind), f.enemyPower, f.plane.c_str(), f.planeHitPoints, f.hitPoints, f.damagePerSecond, f.seconds,
-                    f.secondsAtLevel4, f.secondsAtHalfPower, f.bulletsPerSecond, f.bulletShare * 100,
+                    f.secondsAtLevel4, f.secondsAtHalfPower, f.scheduleSeconds, f.battleSeconds(), f.bulletsPerSecond, f.bulletShare * 100,
                     f.bulletShareAtHalfPower * 100, f.diamondsPerWin, f.experiencePerWin, f.equipmentPerWin,
                     f.roadDiamonds, wins);
     }

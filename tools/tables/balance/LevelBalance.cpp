@@ -10,6 +10,9 @@ namespace {
 
 constexpr double kStarValue[] = {0, 1, 5, 20};  // pickup kinds 1 to 3 in battle
 constexpr double kBossArrivalSeconds = 4;       // the warning before a boss enters
+constexpr double kVictoryCountSeconds = 3;      // from the last enemy's end to the victory
+// A wave's last entry flies in from above the screen before it can be shot, and its wave ends only then.
+constexpr double kEntrySeconds = 1;
 
 bool isStar(int kind) { return kind >= 1 && kind <= 3; }
 
@@ -152,6 +155,22 @@ private:
     }
 };
 
+// A wave's clock up to its last entry and its way in; a boss comes 4 s after its entry's time.
+double waveSchedule(const dataLevel::Wave& wave) {
+    double last = 0;
+    for (const auto& e : wave.entries) last = std::max(last, e.time / 60.0 + (e.enemyID > 100000 ? kBossArrivalSeconds : 0));
+    return last + kEntrySeconds;
+}
+
+double levelSchedule(const BalanceTables& t, int id, const dataLevel::LevelRow& level) {
+    double seconds = kVictoryCountSeconds;
+    for (const auto& w : level.waves) seconds += waveSchedule(w);
+    auto special = t.level.specialWave.find(id);
+    if (special != t.level.specialWave.end())
+        for (const auto& w : special->second.wave) seconds += special->second.probability2 * waveSchedule(w);
+    return seconds;
+}
+
 double plannedDiamonds(const BalanceTables& t, int level) {
     auto leave = t.level.levelLeave.find(level);
     if (leave == t.level.levelLeave.end()) return 0;
@@ -208,6 +227,7 @@ LevelFacts factsOf(const BalanceTables& t, const std::vector<RoadPoint>& road, i
     f.seconds = f.hitPoints / f.damagePerSecond;
     f.secondsAtLevel4 = f.hitPoints / planeDamagePerSecond(t, plane, 4, info.enemyPower);
     f.secondsAtHalfPower = f.hitPoints / planeDamagePerSecond(t, half, 1, info.enemyPower);
+    f.scheduleSeconds = levelSchedule(t, id, level);
     if (model.seconds() > 0) f.bulletsPerSecond = model.bullets() / model.seconds();
     if (model.bullets() > 0) {
         double atPower = (model.scaledDamage() + model.unscaledDamage()) / model.bullets();

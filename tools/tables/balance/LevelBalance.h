@@ -25,9 +25,16 @@ struct LevelFacts {
     // stand, the special waves by their chance; boss parts break with their stage and do not count.
     double hitPoints = 0;
     double damagePerSecond = 0;  // the reference plane at fire level 1, every shot hitting
-    double seconds = 0;          // hitPoints / damagePerSecond
+    // The fighting time, hitPoints / damagePerSecond: what more power shortens.
+    double seconds = 0;
     double secondsAtLevel4 = 0;
     double secondsAtHalfPower = 0;  // a plane of half the power, its damage factor at its lowest
+    // The time no power shortens: every wave's clock up to its last entry (a boss's with its warning)
+    // and the second it takes to fly in, the special waves by their chance, and the victory count.
+    double scheduleSeconds = 0;
+    // A battle's time: the schedule and the fighting.
+    double battleSeconds() const { return scheduleSeconds + seconds; }
+    double battleSecondsAtHalfPower() const { return scheduleSeconds + secondsAtHalfPower; }
     // The enemies' fire while they live, shot down one at a time in the order they come.
     double bulletsPerSecond = 0;
     double bulletShare = 0;          // an average enemy bullet against the plane's hit points

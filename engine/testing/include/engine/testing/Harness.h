@@ -69,6 +69,7 @@ public:
     void advanceClock(std::int64_t seconds) { Clock::advance(seconds); }
     void clearClock() { Clock::clearOverride(); }
     void setPlatform(Platform p) { setPlatformOverride(p); }
+    // Seeds the process-wide generator and gives the run this seed (see givenSeed()).
     void setSeed(uint64_t seed);
 
     // The writable directory: made for this harness and removed with it.
