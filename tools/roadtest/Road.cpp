@@ -1,5 +1,6 @@
 #include "Road.h"
 
+#include <cstdio>
 #include <functional>
 #include <typeinfo>
 #include <iostream>
@@ -154,6 +155,7 @@ private:
     std::unique_ptr<engine::test::Harness> harness_;
     std::unique_ptr<engine::test::GlWindow> window_;
     int shots_ = 0;
+    int uuids_ = 0;
     std::vector<std::string> battles_;
     engine::Rect lastHole_;
     int holeTaps_ = 0;
@@ -175,6 +177,12 @@ void Road::startGame() {
         window_ = std::make_unique<engine::test::GlWindow>();
         if (!window_->ok()) throw StepFailed("no GL window for the screenshots");
     }
+    // Identifiers in a fixed sequence, so that the same road books the same profile, byte for byte.
+    dataUser::setUuidSource([this] {
+        char text[40];
+        std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", ++uuids_);
+        return std::string(text);
+    });
     AudioUtil::reset();
     AudioUtil::init();
     MyApp::load();
@@ -430,6 +438,7 @@ RoadOutcome Road::walk() {
         AudioUtil::reset();
         harness_.reset();
     }
+    dataUser::setUuidSource({});
     return outcome_;
 }
 
