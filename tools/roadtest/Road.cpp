@@ -162,8 +162,9 @@ private:
 };
 
 void Road::startGame() {
-    std::error_code made;
-    std::filesystem::create_directories(options_.dataDir, made);
+    std::error_code failed;
+    std::filesystem::create_directories(options_.dataDir, failed);
+    if (failed) throw StepFailed("cannot make " + options_.dataDir.string() + ": " + failed.message());
     if (std::filesystem::exists(options_.dataDir / kProfileFile))
         throw StepFailed(options_.dataDir.string() + " already holds a profile; the road starts from a fresh one");
     harness_ = std::make_unique<engine::test::Harness>();
