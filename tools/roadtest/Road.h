@@ -1,0 +1,30 @@
+#pragma once
+// The road of a new player through the whole game in one run: from a fresh profile, the splash and the
+// first-run tutorial, level 1 flown by the autopilot, the win, every screen of the hub and the hangar, the
+// treasure hunt's free draw, more battles and one with the drawn beam worn. Every error the game logs on the
+// way fails the road, named by the step it came in.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace roadtest {
+
+struct RoadOptions {
+    std::filesystem::path dataDir;  // the profile's directory; made when absent, must hold no profile
+    bool firstWinOnly = false;      // stop once the first win of level 1 is on disk
+    std::optional<std::filesystem::path> screenshots;  // a picture of each screen reached, into this folder
+};
+
+struct RoadOutcome {
+    bool ok = false;
+    std::vector<std::string> reached;  // the steps walked to their end, in order
+    std::string failedStep;            // empty when ok
+    std::string failure;               // why the step failed: what was not reached, or the first error line
+    std::vector<std::string> errors;   // every error line logged, "step: line"
+    std::vector<std::string> battles;  // "level 2 won with 87% hp", in the order flown
+};
+
+RoadOutcome walkRoad(const RoadOptions& options);
+
+}  // namespace roadtest
