@@ -265,6 +265,8 @@ inline constexpr StoredIntKey BOMB_TIP{"BombTip", 1};
 inline constexpr StoredIntKey BAO_ZOU_TIP{"BaoZouTip", 1};
 inline constexpr StoredIntKey CONSOLIDATE_PROGRESS{"ConsolidateProgress", 1};
 inline constexpr StoredBoolKey ONE_PASS_4_LEVEL{"onePass4Level", false};
+// The id of the last booking whose balances and flags the store holds (the profile file names the last one).
+inline constexpr StoredIntKey BOOKING_APPLIED{"BookingApplied", 0};
 }  // namespace STORED_KEY
 
 // Reads with the key's default; writes flush the store at once, so a crash never loses a finished step.
