@@ -137,5 +137,7 @@ private:
 };
 
 using profile_test::ByName;
+using profile_test::LogRecorder;
+using profile_test::writeRaw;
 
 }  // namespace booking_test
