@@ -24,6 +24,13 @@ protected:
     static engine::ui::ListView* list(ShopLayer* shop) {
         return engine::ui::seekWidgetByName<engine::ui::ListView>(shop, "ListView_8");
     }
+    // The buy button of the shop's first row, the shop opened from the hub; null when there is none.
+    engine::ui::Widget* firstBuyButton() {
+        enterHub();
+        ShopLayer* shop = openShop();
+        if (!shop || !list(shop) || list(shop)->getItems().empty()) return nullptr;
+        return engine::ui::seekWidgetByName(list(shop)->getItems()[0].get(), ShopLayer::kBuyButtonName);
+    }
     // The text of a named label of a row as the player sees it; "<none>" when the row shows no such label.
     static std::string text(engine::Node* row, const char* name) {
         auto* label = row->getChildByName<engine::ui::TextBMFont>(name);
@@ -101,11 +108,7 @@ TEST_F(ShopScreen, RowsOfOtherGoodsSayWhatTheyAre) {
 
 TEST_F(ShopScreen, TheBuyButtonSellsAtThePriceAndOnlyThen) {
     setBalances(50, 100000 - 1);
-    enterHub();
-    ShopLayer* shop = openShop();
-    ASSERT_NE(shop, nullptr);
-    engine::Node* row = list(shop)->getItems()[0].get();
-    auto* buy = engine::ui::seekWidgetByName(row, ShopLayer::kBuyButtonName);
+    engine::ui::Widget* buy = firstBuyButton();
     ASSERT_NE(buy, nullptr);
 
     engine::AudioEngine::instance().clearRecordedCalls();
@@ -125,11 +128,7 @@ TEST_F(ShopScreen, TheBuyButtonSellsAtThePriceAndOnlyThen) {
 // A purchase whose profile cannot be written is refused whole: no goods, no charge, and the player is told.
 TEST_F(ShopScreen, APurchaseThatCannotBeSavedIsRefusedWithAToast) {
     setBalances(50, 100000);
-    enterHub();
-    ShopLayer* shop = openShop();
-    ASSERT_NE(shop, nullptr);
-    engine::Node* row = list(shop)->getItems()[0].get();
-    auto* buy = engine::ui::seekWidgetByName(row, ShopLayer::kBuyButtonName);
+    engine::ui::Widget* buy = firstBuyButton();
     ASSERT_NE(buy, nullptr);
     engine::FileUtils::instance().setWriteGate(
         [](const std::string& path, engine::FileUtils::WriteStage) { return path != dataUser::profilePath(); });
