@@ -1,12 +1,15 @@
 // Cost of the file save that most profile operations make (write the whole profile, read it back), on a
 // full profile: 51 level records, a depot of 50 items and a stock of materials. The second benchmark leaves
-// the disk out, to tell the JSON work from the write and its flush to disk.
+// the disk out, to tell the JSON work from the write and its flush to disk. The booking benchmark is what a
+// purchase costs now that goods and price go to disk together (a copy of the profile to undo with, the
+// profile's save with its read-back, the store's save).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/tables/Booking.h"
 #include "app/tables/PlayerDataCheck.h"
 #include "app/tables/PlayerDataJson.h"
 #include "app/tables/dataUser.h"
@@ -54,6 +57,18 @@ void BM_FlushJsonOfAFullProfile(benchmark::State& state) {
     state.counters["depot"] = dataUser::getPropCount();
 }
 BENCHMARK(BM_FlushJsonOfAFullProfile)->Unit(benchmark::kMicrosecond);
+
+void BM_BookingOfAFullProfile(benchmark::State& state) {
+    FullProfile profile;
+    dataUser::increaseDiamond(1e9);
+    for (auto _ : state) {
+        dataUser::Booking booking;
+        dataUser::increaseBoomNum(1);
+        dataUser::increaseDiamond(-1);
+        benchmark::DoNotOptimize(booking.commit());
+    }
+}
+BENCHMARK(BM_BookingOfAFullProfile)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeAndDecodeOfAFullProfile(benchmark::State& state) {
     FullProfile profile;

@@ -265,16 +265,18 @@ inline constexpr StoredIntKey BOMB_TIP{"BombTip", 1};
 inline constexpr StoredIntKey BAO_ZOU_TIP{"BaoZouTip", 1};
 inline constexpr StoredIntKey CONSOLIDATE_PROGRESS{"ConsolidateProgress", 1};
 inline constexpr StoredBoolKey ONE_PASS_4_LEVEL{"onePass4Level", false};
+// The id of the last booking whose balances and flags the store holds (the profile file names the last one).
+inline constexpr StoredIntKey BOOKING_APPLIED{"BookingApplied", 0};
 }  // namespace STORED_KEY
 
 // The name of every key above. The store keeps whatever it is given, so the game says which keys are its
 // own: a key added above and missing here is dropped at the next start.
-inline constexpr std::array<const char*, 14> kStoredKeyNames{
+inline constexpr std::array<const char*, 15> kStoredKeyNames{
     STORED_KEY::IS_AUDIO_INIT.name,    STORED_KEY::IS_BGM.name,      STORED_KEY::IS_SOUND.name,
     STORED_KEY::FIRST_IN.name,         STORED_KEY::ENERGY_NUM.name,  STORED_KEY::DIAMOND_NUM.name,
     STORED_KEY::FIRST_LOTTERY.name,    STORED_KEY::LOTTERY_PROGRESS.name, STORED_KEY::FIGHTING_GUIDE.name,
     STORED_KEY::PROTECT_TIP.name,      STORED_KEY::BOMB_TIP.name,    STORED_KEY::BAO_ZOU_TIP.name,
-    STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name};
+    STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name, STORED_KEY::BOOKING_APPLIED.name};
 
 // Reads with the key's default; writes flush the store at once, so a crash never loses a finished step.
 // Without a store the process-wide one is used.

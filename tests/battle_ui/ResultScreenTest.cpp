@@ -8,6 +8,8 @@
 #include "BattleUiFixture.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/ResultLayer.h"
+#include "app/layers/Toast.h"
+#include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
@@ -40,6 +42,32 @@ protected:
         return dynamic_cast<Screen*>(screen.get());
     }
 };
+
+// A win whose profile cannot be written books nothing, shows no stars or drops, and says so.
+TEST_F(ResultScreens, AWinThatCannotBeSavedShowsNothingWonAndAToast) {
+    dataUser::insertLevel(1, {});
+    setBalances(50, 1000);
+    const size_t depot = dataUser::getDepotResource().size() + dataUser::getDepotMaterial().size();
+    engine::FileUtils::instance().setWriteGate(
+        [](const std::string& path, engine::FileUtils::WriteStage) { return path != dataUser::profilePath(); });
+    enterHub(BattleResult{90, 37, 1});
+    engine::FileUtils::instance().setWriteGate({});
+    WinLayer* screen = win();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->booking().saved);
+    bool toast = false;
+    for (const auto& child : scene()->getChildren()) toast = toast || child->getName() == Toast::kNodeName;
+    EXPECT_TRUE(toast);
+    stepSeconds(3);
+    for (int i = 0; i < WinLayer::kSlots; ++i) EXPECT_FALSE(screen->slot(i)->isVisible()) << i;
+    for (int i = 0; i < WinLayer::kStars; ++i) EXPECT_FALSE(screen->star(i)->isVisible()) << i;
+    restart();
+    EXPECT_EQ(dataUser::getDiamond(), 1000);
+    EXPECT_EQ(dataUser::getEnergy(), 50);
+    EXPECT_EQ(dataUser::getLevel(1)->star, 0);
+    EXPECT_FALSE(dataUser::getLevel(1)->total);
+    EXPECT_EQ(dataUser::getDepotResource().size() + dataUser::getDepotMaterial().size(), depot);
+}
 
 TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
     dataUser::insertLevel(1, {});

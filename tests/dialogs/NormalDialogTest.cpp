@@ -7,6 +7,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/layers/PubDialog.h"
+#include "app/tables/Booking.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -125,27 +126,29 @@ TEST_F(DialogTest, ASecondTapBuysNothingMore) {
     EXPECT_EQ(battle, std::vector<std::string>{"continue"});
 }
 
-// A purchase cut short between its two writes (the game killed, or a write failing, which the game must
-// survive the same way): a blocked write stands in for the kill, and the next start shows what reached the
-// disk. The goods are written before the price is taken, so the player never pays for nothing.
+// A purchase cut short at one of its writes (the game killed, or a write failing, which the game must
+// survive the same way): a blocked write stands in for it, and the next start shows what reached the disk.
+// A purchase is one booking: once the profile holds it, the next start completes the balances from it, so
+// the player gets the goods and pays for them, or neither.
 struct CutShort {
     const char* name;
     NormalDialogParams (*params)();
     const char* blockedFile;  // the write that fails
+    bool booked;              // the profile was written: goods granted and price paid
     int bombsGained, shieldsGained, placesGained, energyAfter;
 };
 
 const CutShort kCutShort[] = {
-    // Killed after the goods were saved, before the price: the player keeps both.
-    {"BombsSavedPriceNot", bombs, engine::KeyValueStore::kDefaultFileName, 10, 0, 0, 40},
-    {"ShieldsSavedPriceNot", shields, engine::KeyValueStore::kDefaultFileName, 0, 10, 0, 40},
-    {"DepotSavedPriceNot", depot, engine::KeyValueStore::kDefaultFileName, 0, 0, 10, 40},
-    // The goods could not be saved: nothing is granted and nothing paid.
-    {"BombsNotSaved", bombs, dataUser::kProfileFileName, 0, 0, 0, 40},
-    {"ShieldsNotSaved", shields, dataUser::kProfileFileName, 0, 0, 0, 40},
-    {"DepotNotSaved", depot, dataUser::kProfileFileName, 0, 0, 0, 40},
-    // Stamina and price share the store: both or neither.
-    {"RefillNotSaved", refill, engine::KeyValueStore::kDefaultFileName, 0, 0, 0, 40},
+    // The store's write fails after the profile's: the purchase stands whole.
+    {"BombsStoreNotSaved", bombs, engine::KeyValueStore::kDefaultFileName, true, 10, 0, 0, 40},
+    {"ShieldsStoreNotSaved", shields, engine::KeyValueStore::kDefaultFileName, true, 0, 10, 0, 40},
+    {"DepotStoreNotSaved", depot, engine::KeyValueStore::kDefaultFileName, true, 0, 0, 10, 40},
+    {"RefillStoreNotSaved", refill, engine::KeyValueStore::kDefaultFileName, true, 0, 0, 0, 100},
+    // The profile could not be saved: nothing is granted and nothing paid.
+    {"BombsNotSaved", bombs, dataUser::kProfileFileName, false, 0, 0, 0, 40},
+    {"ShieldsNotSaved", shields, dataUser::kProfileFileName, false, 0, 0, 0, 40},
+    {"DepotNotSaved", depot, dataUser::kProfileFileName, false, 0, 0, 0, 40},
+    {"RefillNotSaved", refill, dataUser::kProfileFileName, false, 0, 0, 0, 40},
 };
 
 class PurchaseCutShort : public DialogTest, public ::testing::WithParamInterface<CutShort> {};
@@ -164,21 +167,25 @@ TEST_P(PurchaseCutShort, NeverCostsThePlayer) {
     tap(dialog, kBuy);
     EXPECT_FALSE(isOpen(dialog));
     EXPECT_GE(log.errors(), 1) << "the failed write is logged";
-    if (c.blockedFile == std::string(dataUser::kProfileFileName)) {
-        EXPECT_EQ(dataUser::getDiamond(), 90000) << "nothing paid for goods that were not saved";
+    const std::int64_t paid = 90000 - dataUser::getDiamond();
+    if (c.booked) {
+        EXPECT_GT(paid, 0);
+    } else {
+        EXPECT_EQ(paid, 0) << "nothing paid for goods that were not saved";
         EXPECT_EQ(dataUser::getBoomNum(), bombs);
         EXPECT_EQ(dataUser::getProtectNum(), shields);
         EXPECT_EQ(dataUser::getDepotMaxCapacity(), places);
-        EXPECT_TRUE(toasts().empty());
+        EXPECT_EQ(dataUser::getEnergy(), 40);
+        EXPECT_EQ(toasts(), std::vector<std::string>{dataUser::kNotSavedToast});
     }
 
+    std::filesystem::remove_all(blocker);
     restart();
-    EXPECT_EQ(dataUser::getDiamond(), 90000);
+    EXPECT_EQ(dataUser::getDiamond(), 90000 - paid);
     EXPECT_EQ(dataUser::getEnergy(), c.energyAfter);
     EXPECT_EQ(dataUser::getBoomNum() - bombs, c.bombsGained);
     EXPECT_EQ(dataUser::getProtectNum() - shields, c.shieldsGained);
     EXPECT_EQ(dataUser::getDepotMaxCapacity() - places, c.placesGained);
-    std::filesystem::remove_all(blocker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchases, PurchaseCutShort, ::testing::ValuesIn(kCutShort),

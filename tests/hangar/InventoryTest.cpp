@@ -68,7 +68,7 @@ TEST_F(Inventory, SalePaysTheCheckedRecordsAndRemovesExactlyThem) {
     setDiamond(100);
     const double price = dataProp::getPlayerEquip(2)->sell + *dataProp::getProp(16)->sell;
 
-    EXPECT_DOUBLE_EQ(inventory::sell({sold, "gone"}, {resource}), price);
+    EXPECT_DOUBLE_EQ(inventory::sell({sold, "gone"}, {resource}).value_or(-1), price);
 
     restart();
     const PlayerData& p = dataUser::getPlayerData();

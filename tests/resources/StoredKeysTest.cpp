@@ -44,7 +44,7 @@ TEST_F(StoredKeysTest, EveryKeyReadsItsDefaultBeforeAnyWrite) {
     } ints[] = {
         {STORED_KEY::ENERGY_NUM, 0},       {STORED_KEY::DIAMOND_NUM, 0}, {STORED_KEY::LOTTERY_PROGRESS, 1},
         {STORED_KEY::FIGHTING_GUIDE, 1},   {STORED_KEY::PROTECT_TIP, 1}, {STORED_KEY::BOMB_TIP, 1},
-        {STORED_KEY::BAO_ZOU_TIP, 1},      {STORED_KEY::CONSOLIDATE_PROGRESS, 1},
+        {STORED_KEY::BAO_ZOU_TIP, 1},      {STORED_KEY::CONSOLIDATE_PROGRESS, 1}, {STORED_KEY::BOOKING_APPLIED, 0},
     };
     for (const auto& c : ints) EXPECT_EQ(readStoredKey(store, c.key), c.expected) << c.key.name;
 }
@@ -70,9 +70,9 @@ TEST_F(StoredKeysTest, NoTwoKeysShareAName) {
         STORED_KEY::FIRST_IN.name,      STORED_KEY::ENERGY_NUM.name,      STORED_KEY::DIAMOND_NUM.name,
         STORED_KEY::FIRST_LOTTERY.name, STORED_KEY::LOTTERY_PROGRESS.name, STORED_KEY::FIGHTING_GUIDE.name,
         STORED_KEY::PROTECT_TIP.name,   STORED_KEY::BOMB_TIP.name,        STORED_KEY::BAO_ZOU_TIP.name,
-        STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name,
+        STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name, STORED_KEY::BOOKING_APPLIED.name,
     };
-    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(names.size(), 15u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/scenes/MainScene.h"
 #include "engine/Audio.h"
+#include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/testing/LogRecorder.h"
 #include "engine/ui/LoadingBar.h"
@@ -88,6 +89,30 @@ TEST_P(Regenerates, OnePointPerFiveCalendarMinutesAndTheBuildTimeBecomesTheStamp
 
 INSTANTIATE_TEST_SUITE_P(Spans, Regenerates, ::testing::ValuesIn(kRegenerations),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The credit and its stamp go to disk together: a failed profile save credits nothing (the next bar
+// credits the span), a failed store save still credits it, once.
+TEST_F(TopBar, ACreditIsBookedWithItsStampOrNotAtAll) {
+    const engine::LocalDateTime stamp = at(2026, 3, 10, 10, 0), now = at(2026, 3, 10, 10, 20);
+    for (const std::string& blocked : {dataUser::profilePath(), engine::KeyValueStore::instance().filePath()}) {
+        SCOPED_TRACE(blocked);
+        setToday(now);
+        setBalances(50, 0);
+        setStamp(stamp);
+        const bool profileBlocked = blocked == dataUser::profilePath();
+        engine::FileUtils::instance().setWriteGate(
+            [&](const std::string& path, engine::FileUtils::WriteStage) { return path != blocked; });
+        buildAt(now);
+        engine::FileUtils::instance().setWriteGate({});
+        EXPECT_EQ(dataUser::getEnergy(), profileBlocked ? 50 : 54);
+        restart();
+        EXPECT_EQ(dataUser::getEnergy(), profileBlocked ? 50 : 54);
+        EXPECT_EQ(*dataUser::getEnergyUpdate(), stampOf(profileBlocked ? stamp : now));
+        buildAt(now);
+        restart();
+        EXPECT_EQ(dataUser::getEnergy(), 54) << "credited once";
+    }
+}
 
 TEST_F(TopBar, HubsRebuiltInARowCreditEachSpanOnce) {
     const engine::LocalDateTime start = at(2026, 3, 31, 23, 50);

@@ -1,6 +1,8 @@
 // The shop overlay in the hub: opened by the top bar, the goods rows it lists and what they say, the buy
 // button with its price, the item card and the back key.
 #include "ShopTestSupport.h"
+#include "app/tables/Booking.h"
+#include "engine/FileUtils.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/GoodsRow.h"
 #include "app/layers/ShopLayer.h"
@@ -21,6 +23,13 @@ protected:
     }
     static engine::ui::ListView* list(ShopLayer* shop) {
         return engine::ui::seekWidgetByName<engine::ui::ListView>(shop, "ListView_8");
+    }
+    // The buy button of the shop's first row, the shop opened from the hub; null when there is none.
+    engine::ui::Widget* firstBuyButton() {
+        enterHub();
+        ShopLayer* shop = openShop();
+        if (!shop || !list(shop) || list(shop)->getItems().empty()) return nullptr;
+        return engine::ui::seekWidgetByName(list(shop)->getItems()[0].get(), ShopLayer::kBuyButtonName);
     }
     // The text of a named label of a row as the player sees it; "<none>" when the row shows no such label.
     static std::string text(engine::Node* row, const char* name) {
@@ -99,11 +108,7 @@ TEST_F(ShopScreen, RowsOfOtherGoodsSayWhatTheyAre) {
 
 TEST_F(ShopScreen, TheBuyButtonSellsAtThePriceAndOnlyThen) {
     setBalances(50, 100000 - 1);
-    enterHub();
-    ShopLayer* shop = openShop();
-    ASSERT_NE(shop, nullptr);
-    engine::Node* row = list(shop)->getItems()[0].get();
-    auto* buy = engine::ui::seekWidgetByName(row, ShopLayer::kBuyButtonName);
+    engine::ui::Widget* buy = firstBuyButton();
     ASSERT_NE(buy, nullptr);
 
     engine::AudioEngine::instance().clearRecordedCalls();
@@ -118,6 +123,23 @@ TEST_F(ShopScreen, TheBuyButtonSellsAtThePriceAndOnlyThen) {
     EXPECT_EQ(depotItems(7).size(), 1u);
     EXPECT_EQ(dataUser::getDiamond(), 0);
     EXPECT_EQ(barText("BitmapLabel_32"), "0");
+}
+
+// A purchase whose profile cannot be written is refused whole: no goods, no charge, and the player is told.
+TEST_F(ShopScreen, APurchaseThatCannotBeSavedIsRefusedWithAToast) {
+    setBalances(50, 100000);
+    engine::ui::Widget* buy = firstBuyButton();
+    ASSERT_NE(buy, nullptr);
+    engine::FileUtils::instance().setWriteGate(
+        [](const std::string& path, engine::FileUtils::WriteStage) { return path != dataUser::profilePath(); });
+    harness.tapNode(*buy);
+    engine::FileUtils::instance().setWriteGate({});
+    EXPECT_EQ(toasts(), std::vector<std::string>{dataUser::kNotSavedToast});
+    EXPECT_TRUE(depotItems(7).empty());
+    EXPECT_EQ(dataUser::getDiamond(), 100000);
+    restart();
+    EXPECT_TRUE(depotItems(7).empty());
+    EXPECT_EQ(dataUser::getDiamond(), 100000);
 }
 
 TEST_F(ShopScreen, TheIconOpensTheGoodsCardOverTheShop) {

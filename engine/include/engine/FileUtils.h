@@ -2,15 +2,24 @@
 // Finding resources and reading and writing files. Resources are looked up through an ordered list of search
 // paths; saves go to the writable directory and are written atomically, so a crash or a full disk in the
 // middle of a save never costs the player the previous save.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class FileUtils {
 public:
+    // Where a save stands when the write gate is asked: about to start, or written in full beside the
+    // target and about to be renamed over it.
+    enum class WriteStage { Starting, Renaming };
+    // Asked at both stages of every save; false makes the save fail there as a full disk would. Tests use
+    // it to fail a chosen save, or to stop the process at it.
+    using WriteGate = std::function<bool(const std::string& path, WriteStage stage)>;
+
     // The process-wide instance the engine and the game use; resetInstance() restores every default.
     static FileUtils& instance();
     static void resetInstance();
@@ -55,6 +64,8 @@ public:
     // Whether saves can be written in the directory now (read-only, full or missing ones cannot): writes a
     // small file there the way saves are written, then removes it. A failure is logged.
     bool canWriteIn(const std::string& directory) const;
+    // An empty gate lets every save through.
+    void setWriteGate(WriteGate gate) { writeGate_ = std::move(gate); }
     // False if nothing was removed; a failure (not a missing file) is logged.
     bool removeFile(const std::string& path) const;
     // Replaces `to` if it is a file; a failure is logged.
@@ -74,6 +85,7 @@ private:
     std::string writablePath_;
     std::string appName_ = "game";
     bool popupNotify_ = true;
+    WriteGate writeGate_;
 };
 
 // The folder of a resource path with its closing '/' ("ui/a.png" -> "ui/"), or "" for a bare name: files

@@ -144,6 +144,10 @@ void FileUtils::setWritablePath(std::string path) {
 
 bool FileUtils::writeStringToFile(std::string_view contents, const std::string& path) const {
     const std::string temp = path + ".tmp";
+    if (writeGate_ && !writeGate_(path, WriteStage::Starting)) {
+        logError("cannot save " + path + " (previous file kept): refused by the write gate");
+        return false;
+    }
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         logError("cannot save " + path + ": cannot create " + temp + ": " + errnoText(errno));
@@ -154,6 +158,10 @@ bool FileUtils::writeStringToFile(std::string_view contents, const std::string& 
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
+    }
+    if (ok && writeGate_ && !writeGate_(path, WriteStage::Renaming)) {
+        ok = false;
+        err = EIO;
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;

@@ -16,6 +16,7 @@
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/guide/GuidLayer.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
@@ -319,6 +320,8 @@ void ConsolidateLayer::consolidate(bool oneKey) {
         }
     }
     const improvement::Strengthening done = improvement::strengthen(slot_, targetUuid_, resources, equipment, oneKey);
+    if (done.result == improvement::StrengthenResult::NotSaved)
+        Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
     if (done.result != improvement::StrengthenResult::Done) return;
     AudioUtil::playEffect(GAME_SOUND::CONSOLIDATE_EFFECT);
     MyApp::trackEvent(oneKey ? TRACK_EVENT_ID::EVENT_ONCE_UPGRADE : TRACK_EVENT_ID::EVENT_UPGRADE);

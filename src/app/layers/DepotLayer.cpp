@@ -13,6 +13,7 @@
 #include "app/layers/ScreenWidgets.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/inventory.h"
@@ -183,7 +184,10 @@ void DepotLayer::sell() {
 void DepotLayer::sellChecked() {
     // The credit is what the checked records are worth now: a record sold or used elsewhere since it was
     // checked is neither paid nor removed twice.
-    inventory::sell(checkedRows(lists_[0]), checkedRows(lists_[1]));
+    if (!inventory::sell(checkedRows(lists_[0]), checkedRows(lists_[1]))) {
+        Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+        return;
+    }
     refreshDiamond();
     checkedSum_ = 0;
     removeCheckedRows(lists_[0]);
@@ -197,7 +201,11 @@ void DepotLayer::extend() {
 }
 
 void DepotLayer::extendDepot() {
-    if (!inventory::extendDepot()) return;
+    const bool affordable = static_cast<double>(dataUser::getDiamond()) >= inventory::kDepotExtensionPrice;
+    if (!inventory::extendDepot()) {
+        if (affordable) Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+        return;
+    }
     refreshHeader();
     Toast::show(kExtendedToast, kToastSeconds);
     refreshDiamond();

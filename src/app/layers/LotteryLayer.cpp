@@ -7,9 +7,12 @@
 #include "AudioUtil.h"
 #include "app/MyApp.h"
 #include "app/layers/GoodsIcon.h"
+#include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
 #include "app/layers/guide/GuidLayer.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
+#include "app/tables/dataUser.h"
 #include "colors.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -175,8 +178,12 @@ void LotteryLayer::onButton(engine::ui::Widget* button) {
 void LotteryLayer::onDraw() {
     if (drawn_) return;
     const bool paid = !LotteryRules::isFreeDraw();
+    const bool affordable = !paid || dataUser::getDiamond() >= LotteryRules::kPrice;
     const auto prize = LotteryRules::drawLottery(LotteryRules::randomFrom(engine::globalRandom()));
-    if (!prize) return;
+    if (!prize) {
+        if (affordable) Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+        return;
+    }
     if (paid) {
         MyApp::trackEvent(TRACK_EVENT_ID::EVENT_LOTTERY);
         engine::Scene* scene = engine::Director::instance().getRunningScene();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Log.h"
@@ -68,16 +69,18 @@ Prize drawPrize(const RandomInt& random) {
 bool isFreeDraw() { return readStoredKey(STORED_KEY::FIRST_LOTTERY); }
 
 std::optional<Prize> drawLottery(const RandomInt& random) {
+    // The prize, the day's count and the price (or the used free draw) are one booking.
+    dataUser::Booking booking;
+    Prize prize{kFreeTier, kFreeItem};
     if (isFreeDraw()) {
-        const Prize prize{kFreeTier, kFreeItem};
-        book(prize);
-        writeStoredKey(STORED_KEY::FIRST_LOTTERY, false);
-        return prize;
+        booking.setStoredKey(STORED_KEY::FIRST_LOTTERY, false);
+    } else {
+        if (dataUser::getDiamond() < kPrice) return std::nullopt;
+        prize = drawPrize(random);
+        dataUser::increaseDiamond(-static_cast<double>(kPrice));
     }
-    if (dataUser::getDiamond() < kPrice) return std::nullopt;
-    const Prize prize = drawPrize(random);
     book(prize);
-    dataUser::increaseDiamond(-static_cast<double>(kPrice));
+    if (!booking.commit()) return std::nullopt;
     return prize;
 }
 

@@ -51,8 +51,8 @@ Prize drawPrize(const RandomInt& random);
 // True while the next draw is the free first one.
 bool isFreeDraw();
 
-// One draw, free or paid: nullopt (nothing changes) when it is paid and the balance is below the price;
-// otherwise the prize, booked and saved.
+// One draw, free or paid, in one booking: nullopt (nothing changes) when it is paid and the balance is below
+// the price, or when the profile could not be saved; otherwise the prize, booked and saved.
 std::optional<Prize> drawLottery(const RandomInt& random);
 
 }  // namespace LotteryRules

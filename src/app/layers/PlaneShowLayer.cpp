@@ -11,9 +11,11 @@
 #include "app/layers/ScreenWidgets.h"
 #include "app/layers/SoundSwitch.h"
 #include "app/layers/Toast.h"
+#include "app/tables/Booking.h"
 #include "app/layers/TopLayer.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
+#include "app/tables/dataUser.h"
 #include "app/tables/improvement.h"
 #include "app/tables/inventory.h"
 #include "config.h"
@@ -247,7 +249,12 @@ void PlaneShowLayer::pressGetOrBuy() {
         MyApp::enterMapScene();
         return;
     }
-    if (!improvement::buyPlane(*id)) return;
+    const auto row = dataProp::getPlayerEquip(*id);
+    const bool affordable = row && static_cast<double>(dataUser::getDiamond()) >= row->pay;
+    if (!improvement::buyPlane(*id)) {
+        if (affordable) Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+        return;
+    }
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(TopLayer::kRefreshDiamondEvent);
     Toast::show(kBoughtToast, kToastSeconds);
     MyApp::trackEvent(*id == 4 ? TRACK_EVENT_ID::EVENT_PLANE2 : TRACK_EVENT_ID::EVENT_PLANE3);

@@ -7,7 +7,9 @@
 #include "app/layers/BackKey.h"
 #include "app/layers/GoodsIcon.h"
 #include "app/layers/MenuWidgets.h"
+#include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -87,6 +89,7 @@ WinLayer::WinLayer(const BattleResult& result) {
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PROPS_FILE);
 
     booking_ = ResultLayer::bookWin(result, engine::globalRandom());
+    if (!booking_.saved) Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
     showDrops();
     showStars();
     scheduleOnce("top-bar", kTopBarRefreshSeconds, [] { TopLayer::fresh(); });

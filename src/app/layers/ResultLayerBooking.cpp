@@ -6,6 +6,7 @@
 
 #include "app/MyApp.h"
 #include "app/layers/GoodsIcon.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/levelKinds.h"
@@ -48,10 +49,11 @@ bool payDiamonds(int levelId, int stars, int num) {
     return true;
 }
 
-void countFirstWinOfLevel4(int levelId) {
-    if (levelId != kFirstWinTrackedLevel || readStoredKey(STORED_KEY::ONE_PASS_4_LEVEL)) return;
-    writeStoredKey(STORED_KEY::ONE_PASS_4_LEVEL, true);
-    MyApp::trackEvent(TRACK_EVENT_ID::EVENT_SUCCESS_LEVEL4);
+// True when this is the first win of level 4 (its flag goes to the store with the booking).
+bool countFirstWinOfLevel4(int levelId, dataUser::Booking& booking) {
+    if (levelId != kFirstWinTrackedLevel || readStoredKey(STORED_KEY::ONE_PASS_4_LEVEL)) return false;
+    booking.setStoredKey(STORED_KEY::ONE_PASS_4_LEVEL, true);
+    return true;
 }
 
 void countDailyWin(int levelId) {
@@ -127,6 +129,8 @@ WinBooking bookWin(const BattleResult& result, engine::Random& random) {
     const auto level = dataLevel::getLevelInfo(id);
     if (!level) engine::logError("won level " + std::to_string(id) + " has no level info: no drops, no stamina");
 
+    // The whole win is one booking: a game stopped at any moment of it leaves it on disk whole or not at all.
+    dataUser::Booking all;
     if (level) booking.drops = rollDrops(*level, random);
     for (int propID : booking.drops) grantDrop(propID);
 
@@ -134,9 +138,16 @@ WinBooking bookWin(const BattleResult& result, engine::Random& random) {
     booking.paid = payDiamonds(id, booking.stars, result.num);
     dataUser::passLevel(id, booking.stars);
     if (level) dataUser::increaseEnergy(-level->engine);
-    countFirstWinOfLevel4(id);
+    const bool firstWinOf4 = countFirstWinOfLevel4(id, all);
     dataUser::increaseLevelTime(id);
     countDailyWin(id);
+    if (!all.commit()) {
+        engine::logError("the win of level " + std::to_string(id) + " could not be saved; nothing is booked");
+        WinBooking none;
+        none.saved = false;
+        return none;
+    }
+    if (firstWinOf4) MyApp::trackEvent(TRACK_EVENT_ID::EVENT_SUCCESS_LEVEL4);
     return booking;
 }
 

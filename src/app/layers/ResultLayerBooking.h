@@ -34,11 +34,13 @@ struct WinBooking {
     int stars = 0;
     std::vector<int> drops;  // as granted, slot order
     bool paid = false;       // the picked-up star-diamonds were paid
+    bool saved = true;       // false: the profile could not be written and nothing was booked
 };
 
 // Books the win in order: drops, star-diamonds (a three-star win pays only until the level's first
 // three-star payment), the pass, the stamina, the first win of level 4, the day's win, the daily task.
-// Every booking is on disk when it returns. A result without a level books nothing (logged).
+// All of it is one booking, on disk when it returns, or (when the profile cannot be written) nothing at all,
+// with no stars, drops or payment in the result. A result without a level books nothing (logged).
 WinBooking bookWin(const BattleResult& result, engine::Random& random);
 
 }  // namespace ResultLayer

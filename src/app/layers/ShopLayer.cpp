@@ -7,6 +7,7 @@
 #include "app/layers/GoodsRow.h"
 #include "app/layers/ShopRules.h"
 #include "app/layers/Toast.h"
+#include "app/tables/Booking.h"
 #include "app/layers/TopLayer.h"
 #include "config.h"
 #include "engine/BitmapLabel.h"
@@ -145,7 +146,10 @@ std::vector<std::string> ShopLayer::purchaseEvents(int goodsID) {
 
 void ShopLayer::buy(const dataProp::ShopRow& row) {
     AudioUtil::playEffect(GAME_SOUND::TOUCH_EFFECT);
-    if (ShopRules::buy(row) != ShopRules::Purchase::Bought) return;
+    const ShopRules::Purchase purchase = ShopRules::buy(row);
+    if (purchase == ShopRules::Purchase::NotSaved)
+        Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+    if (purchase != ShopRules::Purchase::Bought) return;
     for (const std::string& event : purchaseEvents(row.goodsID)) MyApp::trackEvent(event);
     Toast::show(kBoughtToast, kToastSeconds);
     TopLayer::fresh();

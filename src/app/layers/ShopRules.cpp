@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/layers/GoodsIcon.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/inventory.h"
 #include "engine/Log.h"
@@ -10,7 +11,7 @@
 namespace ShopRules {
 namespace {
 
-// Puts one unit of the goods into the profile (each grant saves itself); false when nothing was granted.
+// Puts one unit of the goods into the profile; false when nothing was granted.
 bool grant(int goodsID) {
     using GoodsIcon::GoodsKind;
     switch (GoodsIcon::kindOf(goodsID)) {
@@ -59,12 +60,13 @@ double statAtBuyLevel(int equipmentId) {
 Purchase buy(const dataProp::ShopRow& row) {
     if (!isSold(row.goodsID)) return Purchase::NotSold;
     if (dataUser::getDiamond() < row.pay) return Purchase::TooFewDiamonds;
+    dataUser::Booking booking;
     if (!grant(row.goodsID)) {
         engine::logError("shop: goods " + std::to_string(row.goodsID) + " could not be granted; nothing is charged");
         return Purchase::NotSold;
     }
     dataUser::increaseDiamond(-row.pay);
-    return Purchase::Bought;
+    return booking.commit() ? Purchase::Bought : Purchase::NotSaved;
 }
 
 }  // namespace ShopRules

@@ -19,9 +19,11 @@ bool isSold(int goodsID);
 // Equipment is sold at its buyLevel; its stat there (damage per second, or hit points for armor).
 double statAtBuyLevel(int equipmentId);
 
-enum class Purchase { Bought, TooFewDiamonds, NotSold };
+// NotSaved: the profile could not be written, so nothing was granted or charged.
+enum class Purchase { Bought, TooFewDiamonds, NotSold, NotSaved };
 
-// Buys one unit: refuses when the balance is below the price, else grants the goods, then charges.
+// Buys one unit: refuses when the balance is below the price, else grants the goods and charges, in one
+// booking.
 Purchase buy(const dataProp::ShopRow& row);
 
 }  // namespace ShopRules

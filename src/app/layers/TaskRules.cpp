@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/tables/Booking.h"
 #include "app/tables/dataTask.h"
 #include "app/tables/dataUser.h"
 #include "engine/Log.h"
@@ -187,13 +188,25 @@ int claimableCount() {
     return count;
 }
 
-ClaimResult claim(int taskId) {
+namespace {
+
+ClaimResult claimUnbooked(int taskId) {
     const Family family = familyOf(taskId);
     if (isChain(family)) return claimChain(family);
     if (family == Family::DailyDiamond && taskId <= 505) return claimDailyDiamond(taskId);
     if (family == Family::DailyEnergy && taskId <= 603) return claimDailyEnergy(taskId);
     engine::logError("tasks: no task " + std::to_string(taskId) + " to claim");
     return {};
+}
+
+}  // namespace
+
+ClaimResult claim(int taskId) {
+    // The progress and the reward are one booking: a claim is never lost, and never paid twice.
+    dataUser::Booking booking;
+    ClaimResult result = claimUnbooked(taskId);
+    if (!result.paid || booking.commit()) return result;
+    return {false, 0, 0, dataUser::kNotSavedToast};
 }
 
 }  // namespace TaskRules

@@ -62,8 +62,8 @@ struct ClaimResult {
 };
 
 // Claims the task (for a chain id: the chain's current step). Nothing is paid unless the task is
-// claimable now; a stamina task at full stamina is refused with its toast. The progress is saved before
-// the reward.
+// claimable now; a stamina task at full stamina is refused with its toast. The progress and the reward are
+// saved together, or (when the profile cannot be written) neither, with the toast that says so.
 ClaimResult claim(int taskId);
 
 }  // namespace TaskRules

@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/layers/MenuWidgets.h"
 #include "app/layers/PubDialog.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -156,11 +157,14 @@ void TopLayer::wireButtons() {
 
 void TopLayer::runDailyReset() {
     if (!isBefore(*dataUser::getDaily(), buildTime_)) return;
+    // One booking: a reset cut short must not leave the new date with yesterday's counters.
+    dataUser::Booking booking;
     dataUser::freshLevelTime();
     dataUser::setDaily(buildTime_.year, buildTime_.month, buildTime_.day);
     dataUser::setTask({.task41 = 0, .task42 = 0, .task43 = 0, .task44 = 0, .task45 = 0,
                        .task51_n = 0, .task52_n = 0, .task53_n = 0,
                        .task51_i1 = false, .task52_i1 = false, .task53_i1 = false});
+    booking.commit();
 }
 
 // One point every five minutes of the calendar, at most a full bar at once. A stamp later than now (the
@@ -169,8 +173,11 @@ void TopLayer::runDailyReset() {
 void TopLayer::regenerateEnergy() {
     const TimeStamp stamp = *dataUser::getEnergyUpdate();
     const std::int64_t minutes = namesADay(stamp) ? minutesSince(stamp, buildTime_) : kMaxEnergy * 5;
+    // The credit and the new stamp are one booking, so a game stopped between them never credits twice.
+    dataUser::Booking booking;
     if (minutes > 0) dataUser::increaseEnergy(std::min<double>(minutes / kMinutesPerEnergy, kMaxEnergy));
     storeBuildTime();
+    booking.commit();
 }
 
 void TopLayer::storeBuildTime() {

@@ -13,6 +13,7 @@
 #include "app/layers/SelectEquimentLayer.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/inventory.h"
@@ -182,7 +183,13 @@ void UpgradeLayer::press(bool oneKey) {
     playEffects();
     AudioUtil::playEffect(GAME_SOUND::UPGRADE_EFFECT);
     MyApp::trackEvent(oneKey ? TRACK_EVENT_ID::EVENT_ONCE_ADVANCED : TRACK_EVENT_ID::EVENT_ADVANCED);
-    if (improvement::advance(slot_, item->uuid, oneKey) != improvement::AdvanceStatus::Ready) return;
+    const improvement::AdvanceStatus done = improvement::advance(slot_, item->uuid, oneKey);
+    if (done == improvement::AdvanceStatus::NotSaved) {
+        Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+        refresh();
+        return;
+    }
+    if (done != improvement::AdvanceStatus::Ready) return;
     TopLayer::fresh();
     refresh();
     engine::Director::instance().getEventDispatcher().dispatchCustomEvent(TopLayer::kRefreshDiamondEvent);

@@ -93,6 +93,17 @@ inline constexpr IdRange kResourceIds{16, 30};
 inline constexpr std::int64_t kMaxEnergy = 100;
 inline constexpr int kDefaultDepotCapacity = 50;
 
+// The stored-key values of the last booking (the balances and any flag it set), carried in the profile file
+// until the key-value store has them on disk too. The store keeps the id of the last booking it holds; a
+// start that finds the file's id above it applies these values first. A profile without it has nothing
+// pending.
+struct PendingKeys {
+    std::int64_t id = 0;
+    std::map<std::string, std::int64_t> ints;
+    std::map<std::string, bool> flags;
+    bool operator==(const PendingKeys&) const = default;
+};
+
 struct PlayerData {
     std::int64_t energy = kMaxEnergy;
     std::int64_t diamond = 0;
@@ -106,9 +117,13 @@ struct PlayerData {
     Ref<TaskProgress> task = std::make_shared<TaskProgress>();
     EquippedItems prop;
     Depot depot;
+    std::optional<PendingKeys> pendingKeys;
 };
 
 using UuidSource = std::function<std::string()>;
 
 // The profile of a new player: the four starting items, each with a fresh uuid, and nothing else.
 PlayerData makeDefaultPlayerData(const UuidSource& newUuid);
+
+// A copy that shares no record with the original.
+PlayerData copyOfPlayerData(const PlayerData& data);

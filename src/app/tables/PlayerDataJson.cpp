@@ -57,6 +57,13 @@ OrderedJson encodeMap(const std::map<std::string, Ref<Record>>& map, Encode enco
 
 OrderedJson encodeDepotItem(const DepotItemRecord& r) { return {{"uuid", r.uuid}, {"id", r.id}}; }
 
+OrderedJson encodePendingKeys(const PendingKeys& keys) {
+    OrderedJson ints = OrderedJson::object(), flags = OrderedJson::object();
+    for (const auto& [key, value] : keys.ints) ints[key] = value;
+    for (const auto& [key, value] : keys.flags) flags[key] = value;
+    return {{"id", keys.id}, {"ints", std::move(ints)}, {"flags", std::move(flags)}};
+}
+
 OrderedJson encodeSlot(const Ref<EquipmentRecord>& slot) { return slot ? encodeEquipment(*slot) : OrderedJson(); }
 
 // ---------------------------------------------------------------------------------------------- reading
@@ -315,12 +322,41 @@ Ref<EquipmentRecord> readSlot(Reader& in, const Json* prop, const char* key) {
     return std::make_shared<EquipmentRecord>(readEquipment(in, *j, std::string("prop.") + key));
 }
 
+// Only a record that can be applied whole is kept: any damage drops it all (noted), since applying part of
+// a booking's keys is what it exists to prevent.
+std::optional<PendingKeys> readPendingKeys(Reader& in, const Json& root) {
+    const auto it = root.find("pendingKeys");
+    if (it == root.end() || it->is_null()) return std::nullopt;
+    auto dropped = [&](const char* why) {
+        in.problem("pendingKeys", std::string(why) + "; the record is dropped");
+        return std::nullopt;
+    };
+    const Json& j = *it;
+    if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer() || j["id"].get<std::int64_t>() < 1)
+        return dropped("no record with an id");
+    const auto ints = j.find("ints"), flags = j.find("flags");
+    if (ints == j.end() || !ints->is_object() || flags == j.end() || !flags->is_object())
+        return dropped("no ints or flags");
+    PendingKeys keys;
+    keys.id = j["id"].get<std::int64_t>();
+    for (const auto& [key, value] : ints->items()) {
+        if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+            return dropped("a value that is no whole number");
+        keys.ints[key] = value.get<std::int64_t>();
+    }
+    for (const auto& [key, value] : flags->items()) {
+        if (!value.is_boolean()) return dropped("a flag that is no boolean");
+        keys.flags[key] = value.get<bool>();
+    }
+    return keys;
+}
+
 }  // namespace
 
 std::string encodePlayerData(const PlayerData& data) {
     OrderedJson levels = OrderedJson::array();
     for (const auto& level : data.levels) levels.push_back(level ? encodeLevel(*level) : OrderedJson());
-    const OrderedJson out = {
+    OrderedJson out = {
         {"energy", data.energy},
         {"diamond", data.diamond},
         {"boomNum", data.boomNum},
@@ -347,6 +383,7 @@ std::string encodePlayerData(const PlayerData& data) {
           {"resource", encodeMap(data.depot.resource, encodeDepotItem)},
           {"material", encodeMap(data.depot.material, encodeDepotItem)}}},
     };
+    if (data.pendingKeys) out["pendingKeys"] = encodePendingKeys(*data.pendingKeys);
     // Names typed by the player never get here, but a bad byte must not stop a save.
     return out.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
@@ -381,5 +418,6 @@ std::optional<PlayerData> decodePlayerData(std::string_view text, std::vector<st
         readMap(in, *depot, "resource", data.depot.resource, readDepotItem);
         readMap(in, *depot, "material", data.depot.material, readDepotItem);
     }
+    data.pendingKeys = readPendingKeys(in, root);
     return data;
 }

@@ -30,6 +30,8 @@ struct Module {
     UuidSource uuidSource;
     bool loaded = false;
     std::optional<std::string> unreadable;  // where this start left a file it could not read
+    detail::BookingState booking;
+    std::int64_t lastBookingId = 0;
 };
 
 Module& module() {
@@ -76,11 +78,32 @@ std::optional<PlayerData> readProfileFile(const std::string& path) {
     return data;
 }
 
+bool bookingOpen() { return module().booking.depth > 0; }
+
+// Saves inside a booking wait for its commit, which writes the file once.
 bool writeProfileFile() {
+    if (bookingOpen()) return true;
     const std::string path = profilePath();
     if (engine::FileUtils::instance().writeStringToFile(encodePlayerData(module().data), path)) return true;
     engine::logError("profile not saved to " + path + "; the game keeps it in memory and saves it next time");
     return false;
+}
+
+// At start-up: a booking that reached the profile file but not the store (the game stopped between the two
+// writes) is finished now, before the balances are read.
+void settlePendingKeys() {
+    PlayerData& data = module().data;
+    const std::int64_t applied = readStoredKey(store(), STORED_KEY::BOOKING_APPLIED);
+    if (!data.pendingKeys) return;
+    module().lastBookingId = std::max(module().lastBookingId, data.pendingKeys->id);
+    if (data.pendingKeys->id <= applied) {
+        data.pendingKeys.reset();
+        return;
+    }
+    engine::logWarning("booking " + std::to_string(data.pendingKeys->id) +
+                       " reached the profile but not the stored keys; its keys are stored now");
+    detail::putPendingKeysInStore();
+    detail::flushStore();
 }
 
 // At start-up, a balance key never written (a reset store) or holding no whole number takes the profile's
@@ -142,12 +165,33 @@ std::string newUuid() {
 
 bool saveFile() {
     profile();
+    if (bookingOpen()) return true;
     if (!writeProfileFile()) return false;
     readPlayerDataFromFile();
     return true;
 }
 
 void saveBalances() { flushData(); }
+
+BookingState& booking() { return module().booking; }
+
+bool writeProfile() { return writeProfileFile(); }
+
+std::int64_t nextBookingId() { return ++module().lastBookingId; }
+
+void putPendingKeysInStore() {
+    const auto& keys = module().data.pendingKeys;
+    if (!keys) return;
+    for (const auto& [key, value] : keys->ints) store().setInt(key, value);
+    for (const auto& [key, value] : keys->flags) store().setBool(key, value);
+    store().setInt(STORED_KEY::BOOKING_APPLIED.name, keys->id);
+}
+
+bool flushStore() {
+    if (!store().flush()) return false;
+    module().data.pendingKeys.reset();
+    return true;
+}
 
 }  // namespace detail
 
@@ -157,6 +201,8 @@ void load() {
     Module& m = module();
     m.loaded = true;
     m.unreadable.reset();
+    m.booking = {};
+    m.lastBookingId = readStoredKey(store(), STORED_KEY::BOOKING_APPLIED);
     const std::string path = profilePath();
     auto& files = engine::FileUtils::instance();
     const bool fileExists = files.isFileExist(path);
@@ -181,6 +227,7 @@ void load() {
     }
     if (fromFile) {
         m.data = std::move(*fromFile);
+        settlePendingKeys();
         readBalancesAtLoad();
     } else {
         startOverWithoutFile();
@@ -206,12 +253,15 @@ void readData() {
 
 void saveData() {
     const PlayerData& data = detail::profile();
+    if (bookingOpen()) return;
     store().setInt(GAME_KEY::ENERGY_NUM, data.energy);
     store().setInt(GAME_KEY::DIAMOND_NUM, data.diamond);
-    store().flush();
+    detail::flushStore();
 }
 
 void flushData() {
+    // Inside a booking the store still holds the balances from before it: reading them now would undo it.
+    if (bookingOpen()) return;
     saveData();
     readData();
 }

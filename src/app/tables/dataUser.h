@@ -8,6 +8,8 @@
 // keeps its values but is no longer the profile's, so a caller that changes records in place fetches them
 // after the last save (by uuid) and writes them with writePlayerData2File. A few changes wait in memory for
 // the next file save: spent bombs and shields, depot extension, level state, the win's gifts and sales.
+// A change of the file and the stored balances together goes through one Booking (Booking.h); while one is
+// open, every save below waits for it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,10 +77,9 @@ int getDepotMaxCapacity();
 inline constexpr int kDepotExtension = 10;  // places added by one extension
 // +10 places; waits for the next file save. The caller charges the price.
 void increaseDepotMaxCapacity();
-// A star-diamond purchase of goods kept in the profile file: grants `amount` of them, writes the file, and
-// only then takes `price` from the stored balance, so a crash between the two writes never costs the player.
-// When the file cannot be written the goods are taken back and nothing is paid (logged): false. The caller
-// has checked the balance.
+// A star-diamond purchase of goods kept in the profile file: grants `amount` of them and takes `price`, in
+// one booking (Booking.h). When the file cannot be written nothing is granted or paid (logged): false. The
+// caller has checked the balance.
 enum class Goods { Bombs, Shields, DepotPlaces };
 bool buyGoods(Goods goods, int amount, double price);
 // Equipment plus resources in the depot; materials take no place.

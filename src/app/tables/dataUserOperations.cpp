@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/tables/Booking.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
@@ -192,14 +193,12 @@ bool buyGoods(Goods goods, int amount, double price) {
     int PlayerData::*counter = goods == Goods::Bombs     ? &PlayerData::boomNum
                                : goods == Goods::Shields ? &PlayerData::protectNum
                                                          : &PlayerData::depotCapacity;
+    Booking booking;
     profile().*counter += amount;
-    if (!detail::saveFile()) {
-        profile().*counter -= amount;
-        engine::logError("purchase not made: the profile cannot be saved, so nothing is granted or paid");
-        return false;
-    }
     increaseDiamond(-price);
-    return true;
+    if (booking.commit()) return true;
+    engine::logError("purchase not made: the profile cannot be saved, so nothing is granted or paid");
+    return false;
 }
 
 int getDepotMaxCapacity() { return profile().depotCapacity; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/inventory.h"
@@ -176,16 +177,16 @@ Strengthening strengthen(EquipSlot slot, const std::string& uuid, const std::vec
         return out;
     }
     out.after = *after;
+    dataUser::Booking booking;
     target->level = after->level;
     target->experience = after->experience;
     if (!oneKey) {
         for (const auto& r : fedResources) dataUser::sellResource(r);
         for (const auto& e : fedEquipment) dataUser::sellEquipment(e);
     }
-    dataUser::writePlayerData2File();
     dataUser::increaseDiamond(-after->diamond);
     countTasks(true);
-    out.result = StrengthenResult::Done;
+    out.result = booking.commit() ? StrengthenResult::Done : StrengthenResult::NotSaved;
     return out;
 }
 
@@ -240,6 +241,7 @@ AdvanceStatus advance(EquipSlot slot, const std::string& uuid, bool oneKey) {
     if (!current) return AdvanceStatus::MissingRequirement;
     const AdvanceCheck check = checkAdvance(slot, *current, oneKey);
     if (check.status != AdvanceStatus::Ready) return check.status;
+    dataUser::Booking booking;
     if (!oneKey) {
         dataUser::sellEquipment(secondCopy(slot, check.next.material[0], uuid)->uuid);
         for (size_t i = 1; i < check.next.material.size(); ++i)
@@ -249,10 +251,9 @@ AdvanceStatus advance(EquipSlot slot, const std::string& uuid, bool oneKey) {
     current->level = check.next.level;
     current->experience = check.next.experience;
     current->attack = check.next.attack;
-    dataUser::writePlayerData2File();
     dataUser::increaseDiamond(-check.next.diamond);
     countTasks(false);
-    return AdvanceStatus::Ready;
+    return booking.commit() ? AdvanceStatus::Ready : AdvanceStatus::NotSaved;
 }
 
 bool buyPlane(int id) {
@@ -262,9 +263,10 @@ bool buyPlane(int id) {
     plane.id = id;
     plane.level = row->buyLevel;
     plane.attack = row->statAt(row->buyLevel);
+    dataUser::Booking booking;
     if (dataUser::addEquipment(plane).empty()) return false;
     dataUser::increaseDiamond(-row->pay);
-    return true;
+    return booking.commit();
 }
 
 }  // namespace improvement

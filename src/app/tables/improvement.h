@@ -52,7 +52,8 @@ std::int64_t levelExperience(int id, int level);
 int resourceFeedValue(int propID);
 int equipmentFeedValue(int id);
 
-enum class StrengthenResult { Done, NothingChecked, TooPoor, AtMaximum, NoTarget };
+// NotSaved: the profile could not be written, so nothing was strengthened, consumed or paid.
+enum class StrengthenResult { Done, NothingChecked, TooPoor, AtMaximum, NoTarget, NotSaved };
 
 struct Strengthening {
     StrengthenResult result = StrengthenResult::NoTarget;
@@ -62,13 +63,14 @@ struct Strengthening {
 // Strengthens the slot's item `uuid` (worn or in the depot). A normal strengthening consumes the fed
 // resources and equipment that still exist (the target and worn items are never fed) and pays their
 // preview's cost; a one-key one consumes nothing and pays the one-key price. Both count the day's
-// strengthening tasks.
+// strengthening tasks. All of it is one booking.
 Strengthening strengthen(EquipSlot slot, const std::string& uuid, const std::vector<std::string>& resources,
                          const std::vector<std::string>& equipment, bool oneKey);
 
 // --- Advancement -------------------------------------------------------------------------------------
 
-enum class AdvanceStatus { Ready = 0, MissingRequirement = 1, ChainEnd = 2, LevelTooLow = 3, TooPoor = 4 };
+// NotSaved only comes from advance(): the profile could not be written, so nothing changed.
+enum class AdvanceStatus { Ready = 0, MissingRequirement = 1, ChainEnd = 2, LevelTooLow = 3, TooPoor = 4, NotSaved = 5 };
 
 // The item an advancement makes, at the current item's level and experience.
 struct NextItem {
@@ -88,13 +90,14 @@ struct AdvanceCheck {
 };
 
 AdvanceCheck checkAdvance(EquipSlot slot, const EquipmentRecord& current, bool oneKey);
-// Carries the advancement out when the check allows it; the status says why not otherwise.
+// Carries the advancement out, as one booking, when the check allows it; the status says why not otherwise.
 AdvanceStatus advance(EquipSlot slot, const std::string& uuid, bool oneKey);
 
 // --- The showcase's planes ---------------------------------------------------------------------------
 
 // Buys a copy of body `id` at its catalogue price, stored in the depot at its buy level. False with
-// nothing changed below the price. Ownership and depot space are not checked.
+// nothing changed below the price or when the profile could not be saved. Ownership and depot space are
+// not checked.
 bool buyPlane(int id);
 
 // The live record of the slot (worn or in the depot) with that uuid, or null.

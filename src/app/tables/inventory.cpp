@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
@@ -100,22 +101,23 @@ double salePrice(const std::vector<std::string>& equipment, const std::vector<st
     return sum;
 }
 
-double sell(const std::vector<std::string>& equipment, const std::vector<std::string>& resources) {
+std::optional<double> sell(const std::vector<std::string>& equipment, const std::vector<std::string>& resources) {
     const double sum = salePrice(equipment, resources);
     if (sum <= 0) return 0;
-    dataUser::increaseDiamond(sum);
+    dataUser::Booking booking;
     for (const auto& uuid : equipment) dataUser::sellEquipment(uuid);
     for (const auto& uuid : resources) dataUser::sellResource(uuid);
-    dataUser::writePlayerData2File();
+    dataUser::increaseDiamond(sum);
+    if (!booking.commit()) return std::nullopt;
     return sum;
 }
 
 bool extendDepot() {
     if (static_cast<double>(dataUser::getDiamond()) < kDepotExtensionPrice) return false;
+    dataUser::Booking booking;
     dataUser::increaseDepotMaxCapacity();
-    dataUser::writePlayerData2File();
     dataUser::increaseDiamond(-kDepotExtensionPrice);
-    return true;
+    return booking.commit();
 }
 
 }  // namespace inventory

@@ -2,6 +2,7 @@
 // What the player does with owned equipment outside battle: wear another item of a slot, sell goods from
 // the depot, buy more depot places. Each works on the live profile, saves what it changed and reports
 // whether anything happened, so the screens only draw the outcome.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,13 @@ bool equip(EquipSlot slot, const std::string& uuid);
 
 // What selling these depot goods yields: the catalogue's sell price of each record that still exists.
 double salePrice(const std::vector<std::string>& equipment, const std::vector<std::string>& resources);
-// Sells them: credits the price (stored at once), removes the records and writes the file. Records that
-// no longer exist are neither paid nor removed. Returns what was credited.
-double sell(const std::vector<std::string>& equipment, const std::vector<std::string>& resources);
+// Sells them in one booking: the records go and the price is credited, both or neither. Records that no
+// longer exist are neither paid nor removed. Returns what was credited; nothing when the profile could not
+// be saved (then nothing is sold).
+std::optional<double> sell(const std::vector<std::string>& equipment, const std::vector<std::string>& resources);
 
-// Ten more depot places for 20000 star-diamonds. The places are written to the file before the price is
-// taken, so a crash between the two never costs the player. False, with nothing changed, below the price.
+// Ten more depot places for 20000 star-diamonds, in one booking. False, with nothing changed, below the price
+// or when the profile could not be saved.
 bool extendDepot();
 
 }  // namespace inventory

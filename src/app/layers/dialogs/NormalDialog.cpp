@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/layers/Toast.h"
 #include "app/layers/TopLayer.h"
+#include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -163,6 +164,7 @@ void NormalDialog::buy() {
             const bool bombs = kind_ == Kind::Bombs;
             if (!dataUser::buyGoods(bombs ? dataUser::Goods::Bombs : dataUser::Goods::Shields, PubDialog::kPackSize,
                                     cost)) {
+                Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
                 closeNow();
                 sendDeclined();
                 break;
@@ -174,16 +176,24 @@ void NormalDialog::buy() {
             sendToBattle("continue");
             break;
         }
-        case Kind::Refill:
+        case Kind::Refill: {
+            dataUser::Booking booking;
             dataUser::increaseEnergy(100);
             dataUser::increaseDiamond(-cost);
+            if (!booking.commit()) {
+                Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
+                closeNow();
+                break;
+            }
             MyApp::trackEvent(TRACK_EVENT_ID::EVENT_HP);
             Toast::show(kRefilledToast, kRefillToastSeconds);
             if (params_.handler) params_.handler();
             closeNow();
             break;
+        }
         case Kind::Depot:
             if (!dataUser::buyGoods(dataUser::Goods::DepotPlaces, dataUser::kDepotExtension, cost)) {
+                Toast::show(dataUser::kNotSavedToast, dataUser::kNotSavedToastSeconds);
                 closeNow();
                 break;
             }
