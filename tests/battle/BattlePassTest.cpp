@@ -113,12 +113,13 @@ TEST_F(BattlePass, TwoEnemyBeamsThatDestroyThePlaneTellTheHudOnce) {
     EXPECT_EQ(plane().hp(), 0);
     EXPECT_EQ(uiEvents("dead"), 1);
     EXPECT_EQ(enemy(0).beams[0].cancels, 1) << "a beam that hits ends its shot";
-    // The plane leaves a shield and four fire-ups; every pickup falls free, and its bullets fade.
+    // The plane leaves a shield and four fire-ups; every pickup is set free and moved once (the rest of the
+    // pass leaves them, as the explosion's passes do), and its bullets fade.
     EXPECT_EQ(cast->pickupsOf(R_PROTECT), 1);
     EXPECT_EQ(cast->pickupsOf(R_WEAPON_UP1), 4);
     for (const auto& pickup : cast->pickups) {
         EXPECT_TRUE(pickup->free);
-        EXPECT_EQ(pickup->runs, 2) << "once as it is freed, once in the rest of this pass";
+        EXPECT_EQ(pickup->runs, 1) << "once as it is freed, not again in the rest of this pass";
     }
     EXPECT_TRUE(cast->player->records.empty()) << "faded and taken away";
 }

@@ -1,7 +1,10 @@
 // Whole battles, headless, with the real actors and the HUD: from the loading screen the autopilot flies
 // the level, and the hub receives the battle's result.
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "Autopilot.h"
 #include "BattleFixture.h"
@@ -11,6 +14,7 @@
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
+#include "app/sprites/Reward.h"
 #include "engine/Audio.h"
 #include "engine/testing/EventRecorder.h"
 #include "app/tables/dataLevel.h"
@@ -98,6 +102,68 @@ TEST_F(Playthrough, TheBossAndTheEliteLevelAreWonAtTheirRecommendedPower) {
         EXPECT_GT(result()->hp, 0) << "level " << level;
         EXPECT_EQ(result()->id, level);
     }
+}
+
+// What the level's end looks like on the real pickups and banner: each star-diamond of the boss's shower
+// hops sideways by up to 200 px before it starts to fall, and the victory banner's light turns its two
+// angles without stretching over the screen.
+TEST_F(Playthrough, TheBossShowerSpreadsOutAndTheVictoryLightKeepsItsSize) {
+    struct HeldStar {
+        std::weak_ptr<engine::Node> node;
+        double bornX;
+        std::optional<double> hop;
+    };
+    std::vector<HeldStar> stars;
+    const auto watchStars = [&](MainLayer& battle) {
+        for (const BattlePickupPtr& pickup : battle.view().pickups()) {
+            engine::NodePtr node = pickup->node();
+            auto* star = dynamic_cast<Reward*>(node.get());
+            if (!star || !isStarReward(star->type())) continue;
+            auto held = std::find_if(stars.begin(), stars.end(), [&](const HeldStar& h) { return h.node.lock() == node; });
+            if (held == stars.end() && !star->isRun()) stars.push_back({node, star->getPositionX(), std::nullopt});
+            else if (held != stars.end() && star->isRun() && !held->hop) held->hop = star->getPositionX() - held->bornX;
+        }
+    };
+    // The victory banner stands at z 10 of the battle layer, its light at z 1 inside it.
+    double widest = 0, tallest = 0, lightSides = 0;
+    const auto watchLight = [&](MainLayer& battle) {
+        for (const engine::NodePtr& banner : battle.getChildren()) {
+            if (banner->getLocalZOrder() != 10) continue;
+            for (const engine::NodePtr& part : banner->getChildren()) {
+                if (part->getLocalZOrder() != 1) continue;
+                const engine::Rect box = part->getBoundingBox();
+                widest = std::max(widest, box.size.width);
+                tallest = std::max(tallest, box.size.height);
+                lightSides = (part->getContentSize().width + part->getContentSize().height) * part->getScale();
+            }
+        }
+    };
+    MyApp::enterLoadingScene(1, 1500);
+    autopilot::Autopilot pilot;
+    const auto outcome = pilot.fly(
+        [&] {
+            if (auto* scene = dynamic_cast<MainScene*>(harness.scene()); scene && scene->battle()) {
+                watchStars(*scene->battle());
+                watchLight(*scene->battle());
+            }
+            harness.stepFrames(1);
+        },
+        [this] { return result() != nullptr; });
+    ASSERT_TRUE(outcome.finished) << outcome.report;
+
+    std::vector<double> hops;
+    for (const HeldStar& star : stars)
+        if (star.hop) hops.push_back(*star.hop);
+    ASSERT_GE(hops.size(), 20u) << "the boss's shower was watched from its start to its fall";
+    const auto [least, most] = std::minmax_element(hops.begin(), hops.end());
+    EXPECT_GE(*least, -200 - 1e-6);
+    EXPECT_LE(*most, 200 + 1e-6);
+    EXPECT_GT(*most - *least, 200) << "the stars spread out sideways, " << *least << " to " << *most << " px";
+
+    ASSERT_GT(lightSides, 0) << "the victory banner's light was shown";
+    // Turned on its two angles, each side of its box is at most its width and height together.
+    EXPECT_LE(widest, lightSides + 1e-6);
+    EXPECT_LE(tallest, lightSides + 1e-6);
 }
 
 // The same clock, seed and finger give the same battle, frame for frame.

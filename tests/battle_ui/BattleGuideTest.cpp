@@ -52,13 +52,13 @@ protected:
 TEST_F(Guides, FirstBattleStepAfterFiveSecondsPausesUntilTapped) {
     setKeys(1, 1, 1, 1);
     guide->scheduleFirstBattle();
-    stepSeconds(BattleGuide::kFirstBattleDelay - 0.05);
+    stepSeconds(5.0 - 0.05);
     EXPECT_EQ(textStep(), nullptr);
     stepSeconds(0.1);
     TextGuideLayer* step = textStep();
     ASSERT_NE(step, nullptr);
     EXPECT_TRUE(paused);
-    EXPECT_EQ(step->getLocalZOrder(), BattleGuide::kTextZ);
+    EXPECT_EQ(step->getLocalZOrder(), 987654);
     EXPECT_NE(step->getPlanePreview(), nullptr) << "beside the plane";
     EXPECT_EQ(step->getTextLabel()->getString(), GAME_GUIDE_TEXT::TEXT_3);
     EXPECT_TRUE(engine::SpriteFrameCache::instance().isSheetLoaded(GAME_IMAGE::GUIDE_FILE));
@@ -83,16 +83,16 @@ TEST_F(Guides, ADoneStepIsNotShownAgain) {
 TEST_F(Guides, BossWithBothTipsShieldFirstThenBombFiveUnpausedSecondsLater) {
     setKeys(0, 1, 1, 0);
     guide->scheduleBossTips();
-    stepSeconds(BattleGuide::kBossTipDelay + 0.05);
+    stepSeconds(4.0 + 0.05);
     TextGuideLayer* tip = textStep();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->getTag(), BattleGuide::kShieldTipTag);
+    EXPECT_EQ(tip->getTag(), 123963);
     EXPECT_EQ(tip->getTextLabel()->getString(), GAME_GUIDE_TEXT::TEXT_12);
     EXPECT_TRUE(paused);
     EXPECT_TRUE(guide->isWaiting());
 
     dismiss();
-    EXPECT_EQ(scene()->getChildByTag(BattleGuide::kShieldTipTag), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(123963), nullptr);
     ASSERT_NE(spotlight(), nullptr) << "over the shield button";
     EXPECT_EQ(key(STORED_KEY::PROTECT_TIP), 0);
     EXPECT_TRUE(paused) << "the battle waits for the shield button";
@@ -109,7 +109,7 @@ TEST_F(Guides, BossWithBothTipsShieldFirstThenBombFiveUnpausedSecondsLater) {
     stepSeconds(0.2);
     tip = textStep();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->getTag(), BattleGuide::kBombTipTag);
+    EXPECT_EQ(tip->getTag(), 123969);
     EXPECT_EQ(key(STORED_KEY::BOMB_TIP), 0) << "spent when shown";
     EXPECT_TRUE(paused);
     dismiss();
@@ -122,9 +122,9 @@ TEST_F(Guides, BossWithBothTipsShieldFirstThenBombFiveUnpausedSecondsLater) {
 TEST_F(Guides, BombTipAloneWaitsForTheBombButton) {
     setKeys(0, 0, 1, 0);
     guide->scheduleBossTips();
-    stepSeconds(BattleGuide::kBossTipDelay + 0.05);
+    stepSeconds(4.0 + 0.05);
     ASSERT_NE(textStep(), nullptr);
-    EXPECT_EQ(textStep()->getTag(), BattleGuide::kBombTipTag);
+    EXPECT_EQ(textStep()->getTag(), 123969);
     EXPECT_EQ(key(STORED_KEY::BOMB_TIP), 1) << "spent when dismissed";
     dismiss();
     EXPECT_EQ(key(STORED_KEY::BOMB_TIP), 0);
@@ -155,17 +155,17 @@ TEST_F(Guides, TheRampageTipDropsAPendingBossTipForThisBattle) {
     stepSeconds(2);
     guide->onRampage();
     EXPECT_EQ(key(STORED_KEY::BAO_ZOU_TIP), 0);
-    stepSeconds(BattleGuide::kRampageTipDelay - 0.05);
+    stepSeconds(1.0 - 0.05);
     EXPECT_EQ(textStep(), nullptr);
     stepSeconds(0.1);
     TextGuideLayer* tip = textStep();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->getTag(), BattleGuide::kRampageTag);
-    EXPECT_EQ(tip->getLocalZOrder(), BattleGuide::kRampageZ);
+    EXPECT_EQ(tip->getTag(), 654321);
+    EXPECT_EQ(tip->getLocalZOrder(), 123456);
     EXPECT_TRUE(paused);
     dismiss();
     EXPECT_FALSE(paused);
-    EXPECT_EQ(scene()->getChildByTag(BattleGuide::kRampageTag), nullptr);
+    EXPECT_EQ(scene()->getChildByTag(654321), nullptr);
     stepSeconds(6);
     EXPECT_EQ(textStep(), nullptr) << "the first-battle step and the boss tip were dropped";
     EXPECT_EQ(key(STORED_KEY::FIGHTING_GUIDE), 1);

@@ -72,7 +72,7 @@ protected:
     }
     engine::Sprite* countDigit() const {
         for (const auto& child : scene()->getChildren())
-            if (child->getLocalZOrder() == MainLayerUI::kCountZ) return dynamic_cast<engine::Sprite*>(child.get());
+            if (child->getLocalZOrder() == 10) return dynamic_cast<engine::Sprite*>(child.get());
         return nullptr;
     }
 
@@ -253,7 +253,7 @@ TEST_F(Hud, PauseOpensTheDialogAndItsCountResumesAfterTwoPointFourSeconds) {
     EXPECT_EQ(sent, std::vector<std::string>{"pause"});
     PauseDialog* pause = pauseDialog();
     ASSERT_NE(pause, nullptr);
-    EXPECT_EQ(pause->getLocalZOrder(), MainLayerUI::kPauseZ);
+    EXPECT_EQ(pause->getLocalZOrder(), 5);
     effects();
 
     tap(pause, "Button_1");
@@ -262,7 +262,7 @@ TEST_F(Hud, PauseOpensTheDialogAndItsCountResumesAfterTwoPointFourSeconds) {
     EXPECT_EQ(effects(), (std::vector<std::string>{GAME_SOUND::TOUCH_EFFECT, GAME_SOUND::TTO_EFFECT}));
     engine::Sprite* digit = countDigit();
     ASSERT_NE(digit, nullptr);
-    EXPECT_EQ(digit->getScale(), MainLayerUI::kCountScale);
+    EXPECT_EQ(digit->getScale(), 2);
     EXPECT_EQ(digit->getPosition(), (engine::Vec2{320, 480}));
 
     // A second press on pause during the count only clicks.
@@ -287,17 +287,21 @@ TEST_F(Hud, PauseOpensTheDialogAndItsCountResumesAfterTwoPointFourSeconds) {
     EXPECT_EQ(pauseDialog(), nullptr);
 }
 
-TEST_F(Hud, TheBackKeyPausesEvenDuringACountWhichStillResumes) {
+TEST_F(Hud, TheBackKeyOpensOneDialogAndACountEndingUnderAnotherDoesNotResume) {
     build();
     harness.pressBack();
-    EXPECT_EQ(sent, std::vector<std::string>{"pause"});
+    harness.pressBack();
+    EXPECT_EQ(sent, std::vector<std::string>{"pause"}) << "pressed again over its dialog, the key does nothing";
+    EXPECT_EQ(pauseDialog(1), nullptr);
     tap(pauseDialog(), "Button_1");
     harness.pressBack();
     EXPECT_EQ(sent, (std::vector<std::string>{"pause", "pause"}));
-    ASSERT_NE(pauseDialog(1), nullptr) << "a second dialog over the count";
+    ASSERT_NE(pauseDialog(1), nullptr) << "a dialog over the count";
     stepSeconds(2.5);
-    EXPECT_EQ(sent.back(), "continue") << "the first count resumes the battle under the open dialog";
-    EXPECT_NE(pauseDialog(), nullptr);
+    EXPECT_EQ(sent.back(), "pause") << "the count ended under the open dialog and the battle stays paused";
+    ASSERT_NE(pauseDialog(), nullptr);
+    EXPECT_EQ(pauseDialog(1), nullptr);
+    EXPECT_FALSE(MainLayerUI::isCountdownRunning());
 
     harness.setPlatform(engine::Platform::Linux);
     sent.clear();
@@ -409,9 +413,9 @@ TEST_P(Spotlight, OpensItsHoleOverTheButton) {
     engine::ui::Widget* button = at(GetParam().button);
     button->setVisible(false);
     GetParam().show(*hud);
-    auto* spotlight = dynamic_cast<GuideLayer*>(scene()->getChildByTag(MainLayerUI::kSpotlightTag));
+    auto* spotlight = dynamic_cast<GuideLayer*>(scene()->getChildByTag(123987));
     ASSERT_NE(spotlight, nullptr);
-    EXPECT_EQ(spotlight->getLocalZOrder(), MainLayerUI::kSpotlightZ);
+    EXPECT_EQ(spotlight->getLocalZOrder(), 10000);
     EXPECT_TRUE(button->isVisible());
     const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
     const engine::Vec2 hole = spotlight->getClipper()->convertToWorldSpace(spotlight->getStencil()->getPosition());

@@ -2,10 +2,14 @@
 // books on disk and in the key-value store, a second win that has nothing more to pay, the tutorial steps
 // tapped through, and a revival bought after the plane is downed.
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PlaythroughFixture.h"
+#include "app/layers/MainLayerUIPause.h"
+#include "app/sprites/RewardMotion.h"
 #include "app/tables/PlayerDataJson.h"
 #include "engine/FileUtils.h"
 
@@ -117,6 +121,102 @@ TEST_F(Playthrough, ARevivalBoughtAfterThePlaneIsDownedGoesOnToWin) {
     ASSERT_TRUE(outcome.finished) << outcome.report;
     ASSERT_NE(winScreen(), nullptr) << "the revived plane went on to win";
     EXPECT_EQ(dataUser::getDiamond(), 200000 - 20000 * revivals + (winScreen()->booking().paid ? result().num : 0));
+}
+
+// What the plane leaves when it is downed (a shield and four fire-ups about where it fell) is set free and
+// moved once with the speed it had, none yet: the five stay where they fell while the explosion plays, the
+// offer waits and the revived plane flies in far below them.
+TEST_F(Playthrough, WhatTheDownedPlaneLeavesStaysWhereItFellThroughTheRevival) {
+    setBalances(100, 200000);
+    struct Left {
+        std::weak_ptr<engine::Node> node;
+        engine::Vec2 at;
+    };
+    std::vector<Left> left;
+    std::optional<engine::Vec2> fellAt;
+    const auto downed = [&] {
+        if (!left.empty() || !revivalOffer()) return;
+        const BattleView& view = battleScene()->battle()->view();
+        fellAt = view.plane().getPosition();
+        const auto pickups = view.pickups();
+        for (size_t i = pickups.size() >= 5 ? pickups.size() - 5 : 0; i < pickups.size(); ++i)
+            left.push_back({pickups[i]->node(), pickups[i]->getPosition()});
+    };
+    const autopilot::Outcome flown = play(1, 60000, downed, [&] { return !left.empty() || resultShown(); },
+                                          {.flightHeight = battle_ui_test::kAmongTheEnemies});
+    ASSERT_TRUE(flown.finished) << flown.report;
+    ASSERT_EQ(left.size(), 5u) << "the plane was downed";
+    std::vector<int> kinds;
+    for (const auto& pickup : battleScene()->battle()->view().pickups())
+        for (const Left& l : left)
+            if (l.node.lock() == pickup->node()) kinds.push_back(pickup->kind());
+    EXPECT_EQ(kinds, (std::vector<int>{R_PROTECT, R_WEAPON_UP1, R_WEAPON_UP1, R_WEAPON_UP1, R_WEAPON_UP1}));
+    for (const Left& l : left) EXPECT_LE(l.at.distance(*fellAt), 100 + 1e-9) << "dropped about the plane";
+
+    stepFrames(20);
+    tapWidget(revivalOffer(), "Button_3");
+    for (int frame = 0; frame < 120; ++frame) {
+        stepFrame();
+        for (const Left& l : left)
+            if (engine::NodePtr node = l.node.lock()) {
+                ASSERT_EQ(node->getPosition(), l.at) << "frame " << frame << " after the revival";
+            }
+    }
+    EXPECT_FALSE(battleScene()->battle()->view().isPaused()) << "the revived battle ran";
+}
+
+// The phone's back key over a running battle: pressed again and again it leaves one pause dialog, and the
+// battle runs again only after a count started from the dialog that is left, whatever the key did meanwhile.
+TEST_F(Playthrough, TheBackKeyLeavesOnePauseDialogAndOnlyItsCountResumes) {
+    const auto stepsRun = [this] { return battleScene()->battle()->view().steps(); };
+    const autopilot::Outcome flown =
+        play(1, 1500, {}, [&] { return (battleScene() && battleScene()->battle() && stepsRun() > 60) || resultShown(); });
+    ASSERT_TRUE(flown.finished && battleScene()) << flown.report;
+    const auto dialogs = [this] {
+        std::vector<PauseDialog*> found;
+        for (const auto& child : scene()->getChildren())
+            if (auto* d = dynamic_cast<PauseDialog*>(child.get())) found.push_back(d);
+        return found;
+    };
+    const auto pausedUnderOneDialog = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const uint64_t before = stepsRun();
+        stepSeconds(1);
+        EXPECT_EQ(stepsRun(), before) << "the battle stays paused";
+        const std::vector<PauseDialog*> open = dialogs();
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_TRUE(open.front()->isVisible());
+    };
+    const auto continueAndCount = [&] {
+        tap(dialogs().back(), "Button_1");
+        stepSeconds(2.5);
+    };
+
+    for (int press = 0; press < 5; ++press) {
+        harness.pressBack();
+        stepFrame();
+    }
+    pausedUnderOneDialog("five presses");
+    continueAndCount();
+    EXPECT_TRUE(dialogs().empty());
+    uint64_t before = stepsRun();
+    stepFrames(10);
+    EXPECT_EQ(stepsRun(), before + 10) << "the count resumed the battle";
+
+    // Pressed during a count: the count ends under the new dialog and leaves the battle paused.
+    harness.pressBack();
+    tap(dialogs().front(), "Button_1");
+    for (int press = 0; press < 4; ++press) {
+        stepFrames(20);
+        harness.pressBack();
+    }
+    stepSeconds(2.5);
+    pausedUnderOneDialog("four presses during the count");
+    continueAndCount();
+    EXPECT_TRUE(dialogs().empty());
+    before = stepsRun();
+    stepFrames(10);
+    EXPECT_EQ(stepsRun(), before + 10) << "the second dialog's count resumed the battle";
 }
 
 }  // namespace

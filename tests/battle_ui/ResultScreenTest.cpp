@@ -95,7 +95,7 @@ TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
     }
     EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_10")->getString(), "37");
     EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::TextBMFont>(screen, "BitmapLabel_35")->getString(), "改 造");
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_47")->getString(), WinLayer::kHint);
+    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_47")->getString(), "战斗获取的物品可以用来强化或进阶装备哦~");
     EXPECT_EQ(AudioUtil::currentTrack(), GAME_SOUND::MENU_BG);
 
     // The bar was drawn before the booking; it shows the new balances and the claimable task half a second
@@ -143,13 +143,13 @@ TEST_P(StarsShown, OneEveryThreeTenthsFromTwoSeconds) {
     };
     for (int i = 0; i < WinLayer::kStars; ++i) {
         EXPECT_FALSE(screen->star(i)->isVisible());
-        EXPECT_DOUBLE_EQ(screen->star(i)->getScale(), WinLayer::kStarStartScale);
+        EXPECT_DOUBLE_EQ(screen->star(i)->getScale(), 2.0);
     }
-    stepSeconds(WinLayer::kFirstStarSeconds - 1.0 / 30);
+    stepSeconds(2.0 - 1.0 / 30);
     EXPECT_EQ(shown(), 0);
     for (int star = 1; star <= WinLayer::kStars; ++star) {
         SCOPED_TRACE(star);
-        stepSeconds(WinLayer::kStarStepSeconds);  // 1/30 s into this star's shrink
+        stepSeconds(0.3);  // 1/30 s into this star's shrink
         EXPECT_EQ(shown(), std::min(star, GetParam().stars));
     }
     stepSeconds(0.5);
@@ -157,7 +157,7 @@ TEST_P(StarsShown, OneEveryThreeTenthsFromTwoSeconds) {
         SCOPED_TRACE(i);
         const bool won = i < GetParam().stars;
         EXPECT_EQ(screen->star(i)->isVisible(), won);
-        EXPECT_DOUBLE_EQ(screen->star(i)->getScale(), won ? 1.0 : WinLayer::kStarStartScale);
+        EXPECT_DOUBLE_EQ(screen->star(i)->getScale(), won ? 1.0 : 2.0);
         bool sparkles = false;
         for (const auto& child : screen->star(i)->getChildren())
             sparkles |= dynamic_cast<engine::ParticleSystem*>(child.get()) != nullptr;

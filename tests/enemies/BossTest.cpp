@@ -21,7 +21,7 @@ protected:
         scene->addChild(plane);
     }
     BossPtr add(int id, double hpFactor = 1, double bulletFactor = 1) {
-        auto b = Boss::newBoss(id, 1, plane, hpFactor, bulletFactor, random);
+        auto b = Enemy::newBoss(id, 1, plane, hpFactor, bulletFactor, random);
         if (b) scene->addChild(b, 2);
         return b;
     }
@@ -184,13 +184,14 @@ TEST_F(BossFight, TheChangedBonesOfABrokenPartShowTheirBrokenLook) {
 }
 
 TEST_F(BossFight, ThePreviewPlaysItsShowWithoutPartsOrEvents) {
-    for (int id : {200001, 500002, 310101}) {
+    // Scaled by the boss type, the id's hundred-thousands: 0.8 for type 2, 0.7 for type 5, 0.6 for the others.
+    for (const auto& [id, scale] : {std::pair{200001, 0.8}, std::pair{500002, 0.7}, std::pair{310101, 0.6}}) {
         hud.clear();
         auto preview = bossPreview(id);
         ASSERT_TRUE(preview);
         scene->addChild(preview);
         auto* boss = dynamic_cast<Boss*>(preview.get());
-        EXPECT_EQ(preview->getScale(), bossPreviewScale(id));
+        EXPECT_EQ(preview->getScale(), scale) << id;
         harness.stepFrames(61);
         EXPECT_EQ(boss->armature()->getAnimation().getCurrentMovementIndex(), 1);
         harness.stepFrames(70);
@@ -201,6 +202,7 @@ TEST_F(BossFight, ThePreviewPlaysItsShowWithoutPartsOrEvents) {
     EXPECT_EQ(bossPreviewScale(210001), 0.8);
     EXPECT_EQ(bossPreviewScale(500001), 0.7);
     EXPECT_EQ(bossPreviewScale(300001), 0.6);
+    EXPECT_EQ(bossPreviewScale(100001), 0.6);
 }
 
 TEST_F(BossFight, LeavingTheSceneReleasesTheSkeleton) {

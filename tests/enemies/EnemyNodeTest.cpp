@@ -124,6 +124,27 @@ TEST_F(EnemyPlane, AStraightFlyerLeavesWithoutExplosionOrDrops) {
     EXPECT_EQ(explosions(), 0);
 }
 
+// The base every enemy is built on, alone: its record, spawn point, path and beams, and no picture, so its
+// beams sit at their offsets from its origin.
+TEST_F(EnemyPlane, TheBaseAloneHasItsRecordSpawnPointAndBeamsButNoPicture) {
+    auto base = Enemy::new_(32090, 3);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->getPosition(), *dataEnemy::getPosition(3));
+    EXPECT_EQ(base->getContentSize(), engine::Size(0, 0));
+    EXPECT_EQ(base->id, 32090);
+    EXPECT_EQ(base->hp, dataEnemy::getEnemy(32090)->hp);
+    EXPECT_EQ(base->state, Enemy::E_STATE_ACTIVE);
+    ASSERT_EQ(base->weapons.size(), 1u);
+    EXPECT_EQ(base->weapons[0], base.get());
+    ASSERT_EQ(base->laser.size(), 1u);
+    const dataEnemy::EnemyBeam beam = dataEnemy::getEnemy(32090)->laser.front();
+    EXPECT_EQ(base->laser[0]->getPosition(), engine::Vec2(beam.x, beam.y));
+    EXPECT_EQ(base->laser[0]->getLocalZOrder(), 10);
+    for (int f = 0; f < 125; ++f) base->laser[0]->update();
+    EXPECT_EQ(base->weaponSet->shootWait, 1) << "the beam holds the gun list the enemy moves by";
+    EXPECT_FALSE(Enemy::new_(99, 1));
+}
+
 TEST_F(EnemyPlane, AnUnknownRecordOrSpawnPointIsLoggedAndBuildsNothing) {
     EXPECT_FALSE(Enemy::newEnemy(99, 1));
     EXPECT_TRUE(log.saw("enemy 99"));

@@ -3,6 +3,7 @@
 
 #include "BattleFixture.h"
 #include "app/sprites/Reward.h"
+#include "engine/Actions.h"
 
 namespace enemies_test {
 namespace {
@@ -48,6 +49,51 @@ TEST_F(RewardNode, RisesOnScreenThenIsCollectedAndLeavesItsLayer) {
     EXPECT_EQ(r->getParent(), nullptr);
     r->run();
     EXPECT_EQ(r->getPosition(), engine::Vec2(320, 530)) << "a collected pickup no longer moves";
+}
+
+// A boss shower's star: held from falling, it hops by an action on its node while the battle moves it every
+// frame; the hop and its own rise add up, and its fall starts where the hop left it.
+TEST_F(RewardNode, AnActionOnTheNodeAndThePickupsOwnMotionAddUp) {
+    auto r = createReward(320, 700, R_STAR1);
+    scene->addChild(r);
+    r->setIsRun(false);
+    r->runAction(engine::JumpBy::create(0.5, {-150, 0}, 100, 1));
+    // The hop's 30 frames, and the frame that ends the wait.
+    for (int f = 0; f < 31; ++f) {
+        harness.stepFrames(1);
+        r->setTarget(320, 100);
+        r->run();
+    }
+    EXPECT_EQ(r->state(), R_STATE_FREE);
+    EXPECT_NEAR(r->getPositionX(), 320 - 150, 1e-9) << "the hop moved it sideways";
+    EXPECT_NEAR(r->getPositionY(), 700 + 30, 1e-9) << "while it rose its 30 px";
+    r->setIsRun(true);
+    harness.stepFrames(1);
+    r->setTarget(320, 100);
+    r->run();
+    EXPECT_NEAR(r->getPositionX(), 170, 1e-9);
+    EXPECT_NEAR(r->getPositionY(), 730 - 8.15, 1e-9) << "and it falls from there";
+}
+
+// The plane's destruction sets every pickup free with the speed it has: one still waiting has none.
+TEST_F(RewardNode, SetFreeKeepsTheSpeedItHas) {
+    auto waiting = createReward(320, 500, R_WEAPON_UP1);
+    scene->addChild(waiting);
+    waiting->setFree();
+    EXPECT_EQ(waiting->state(), R_STATE_FREE);
+    for (int f = 0; f < 120; ++f) waiting->run();
+    EXPECT_EQ(waiting->getPosition(), engine::Vec2(320, 500)) << "a power-up that never left its wait stays put";
+
+    auto falling = createReward(320, 500, R_STAR1);
+    scene->addChild(falling);
+    for (int f = 0; f <= 31; ++f) falling->run();  // the wait, then one frame falling at 8.15
+    const double y = falling->getPositionY();
+    falling->setFree();
+    falling->run();
+    EXPECT_NEAR(falling->getPositionY(), y - 8.3, 1e-9) << "a falling star falls on, not released anew at 10";
+    falling->hit();
+    falling->setFree();
+    EXPECT_EQ(falling->state(), R_STATE_INACTIVE);
 }
 
 TEST_F(RewardNode, AnUnknownKindIsLoggedAndBecomesASmallStarDiamond) {

@@ -149,5 +149,28 @@ TEST_F(Hangar, TheDemoStartsHalfASecondInAndCarriesOnThroughARedraw) {
     EXPECT_EQ(page->demo()->clock().level(), 2) << "the redrawn page's demo goes on where it was";
 }
 
+// Rebuilt during the super-mode phase, the plane fires the super-mode guns (fire level 5) without the
+// transformation until the demo starts again at fire level 1.
+TEST_F(Hangar, APlaneRebuiltInTheSuperModePhaseFiresAtLevelFive) {
+    addEquipment(3, 5);
+    PlaneLayer* page = openHangar(false);
+    // 0.5 s to the demo, four 2.5 s steps to the super mode, then 1 s into its 5 s.
+    harness.stepSeconds(0.5 + 4 * 2.5 + 1);
+    ASSERT_NE(page->demo(), nullptr);
+    ASSERT_TRUE(page->demo()->plane().model().isSuperMode());
+    harness.director().getEventDispatcher().dispatchCustomEvent("XXXXEQUIPMENTXXXX");
+    harness.stepSeconds(0.5 + 0.05);
+    ASSERT_NE(page->demo(), nullptr);
+    const PlayerModel& rebuilt = page->demo()->plane().model();
+    EXPECT_EQ(rebuilt.getLevel(), 5);
+    EXPECT_EQ(rebuilt.currentSetIndex(), 5);
+    EXPECT_FALSE(rebuilt.isSuperMode()) << "the guns without the transformation";
+    // The clock stood still while the page was rebuilt: about 3.95 s of the phase are left.
+    harness.stepSeconds(3.8);
+    EXPECT_EQ(page->demo()->plane().getLevel(), 5);
+    harness.stepSeconds(0.3);
+    EXPECT_EQ(page->demo()->plane().getLevel(), 1) << "the demo starts again at fire level 1";
+}
+
 }  // namespace
 }  // namespace hangar_test

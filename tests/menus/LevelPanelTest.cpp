@@ -190,7 +190,9 @@ TEST_F(LevelPanel, TheBossPanelPreviewsItsBossInItsFrame) {
     EXPECT_EQ(boss->getParent(), frame);
     EXPECT_EQ(boss->getPosition(), (engine::Vec2{frame->getContentSize().width / 2, frame->getContentSize().height / 2 + 10}));
     const int enemyID = dataLevel::getLevel(4)->waves.back().entries.front().enemyID;
-    EXPECT_EQ(boss->getScale(), bossPreviewScale(enemyID));
+    // Scaled by the boss type, the id's hundred-thousands: 0.8 for type 2, 0.7 for type 5, 0.6 for the others.
+    const int type = enemyID / 100000;
+    EXPECT_EQ(boss->getScale(), type == 2 ? 0.8 : type == 5 ? 0.7 : 0.6) << enemyID;
     EXPECT_EQ(text(panel, "Label_20_0_1"), LevelInfoRules::cutStory(dataLevel::getLevelInfo(4)->information, 81));
 }
 

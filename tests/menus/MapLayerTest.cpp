@@ -107,11 +107,8 @@ TEST_F(WorldMap, PassedLevelsShowTheirStarsAndTheCurrentLevelOpensItsPanel) {
     EXPECT_TRUE(shows(map->levelNode(5), "jihuolan.png"));
     EXPECT_NE(map->levelNode(5)->getChildByName("ring"), nullptr);
     const int lit = dots(map, "load.png");
-    EXPECT_EQ(lit, static_cast<int>(MapRules::roadBetween(MapRules::levelPosition(1), MapRules::levelPosition(2)).dots.size() +
-                                    MapRules::roadBetween(MapRules::levelPosition(2), MapRules::levelPosition(3)).dots.size() +
-                                    MapRules::roadBetween(MapRules::levelPosition(3), MapRules::levelPosition(4)).dots.size() +
-                                    MapRules::roadBetween(MapRules::levelPosition(4), MapRules::levelPosition(5)).dots.size()))
-        << "roads 1 to 4 lit, and the road into the current level";
+    // A dot every 11 px: 23, 20, 21 and 20 dots from (500, 190) by (250, 230), (100, 400), (270, 570) to (480, 650).
+    EXPECT_EQ(lit, 23 + 20 + 21 + 20) << "roads 1 to 4 lit, and the road into the current level";
 
     harness.tapNode(*map->levelNode(4));
     stepFrame();
@@ -143,8 +140,7 @@ TEST_F(WorldMap, AFirstWinDrawsTheRoadDotByDotThenUnlocksTheNextLevel) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->dressing(), MapRules::Dressing::Unlock);
     EXPECT_TRUE(map->isRoadAnimating());
-    const int roadDots =
-        static_cast<int>(MapRules::roadBetween(MapRules::levelPosition(2), MapRules::levelPosition(3)).dots.size());
+    const int roadDots = 20;  // (250, 230) to (100, 400), a dot every 11 px
     const int staticLit = dots(map, "load.png");
     EXPECT_TRUE(dataUser::getIsFirstPass());
     clearSounds();
@@ -233,13 +229,16 @@ TEST_F(WorldMap, ADragScrollsTheLayersAtTheirRatiosAndATapThatMovedOpensNothing)
     EXPECT_NEAR(map->offsets()[2] - released, 245, 1e-6);
     EXPECT_NEAR(map->offsets()[0] - (-667.5 + 25), 245 / 4.0, 1e-6);
 
-    // A release in the frame of the press does not glide.
+    // A release in the frame of the press that moved glides at 60 px a frame the way it moved.
     const Offsets still = map->offsets();
     harness.touchBegan({320, 300});
     harness.touchMoved({320, 340});
     harness.touchEnded({320, 340});
-    stepFrames(5);
     EXPECT_NEAR(map->offsets()[2] - still[2], 40, 1e-9);
+    stepFrame();
+    EXPECT_NEAR(map->offsets()[2] - still[2], 40 + 59.8, 1e-9);
+    stepFrame();
+    EXPECT_NEAR(map->offsets()[2] - still[2], 40 + 59.8 + 59.6, 1e-9);
 }
 
 class TallWorldMap : public WorldMap {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "MenuFixture.h"
 #include "app/layers/MapRules.h"
@@ -150,12 +151,26 @@ TEST(MapScroll, AFlingSlowsByAFifthOfAPixelEachFrameUntilItStops) {
     EXPECT_NEAR(down->step(), -59.8, 1e-9) << "held to 60 a frame, downward too";
 }
 
-TEST(MapScroll, NoFlingForAReleaseInThePressFrameOrAfterALongDrag) {
-    EXPECT_FALSE(MapRules::Fling::onRelease(120, 0)) << "no frames: no speed, and no division by zero";
-    EXPECT_FALSE(MapRules::Fling::onRelease(0, 0));
-    EXPECT_FALSE(MapRules::Fling::onRelease(0, 12)) << "no movement";
-    EXPECT_FALSE(MapRules::Fling::onRelease(300, 40)) << "40 frames or more: a drag, not a fling";
-    EXPECT_TRUE(MapRules::Fling::onRelease(300, 39));
+TEST(MapScroll, AReleaseGlidesOnlyAfterAMoveAndAShortDrag) {
+    struct Case {
+        const char* name;
+        double distance;
+        int frames;
+        std::optional<double> firstStep;  // none: no fling
+    };
+    for (const Case& c : {Case{"in the press frame, upward: the most speed, without dividing by 0", 120, 0, 59.8},
+                          Case{"in the press frame, downward", -3, 0, -59.8},
+                          Case{"in the press frame without movement", 0, 0, std::nullopt},
+                          Case{"no movement", 0, 12, std::nullopt},
+                          Case{"40 frames or more: a drag, not a fling", 300, 40, std::nullopt},
+                          Case{"39 frames", 390, 39, 9.8}}) {
+        SCOPED_TRACE(c.name);
+        auto fling = MapRules::Fling::onRelease(c.distance, c.frames);
+        ASSERT_EQ(fling.has_value(), c.firstStep.has_value());
+        if (fling) {
+            EXPECT_NEAR(fling->step(), *c.firstStep, 1e-9);
+        }
+    }
 }
 
 TEST(MapLevels, KindsFollowTheBossAndEliteLists) {

@@ -66,6 +66,11 @@ TEST_F(ShopScreen, ListsEveryRowOfTheShopAsTheGoodsWillArrive) {
         EXPECT_EQ(text(row, GoodsRow::kEffect), skill.description);
         EXPECT_EQ(text(row, ShopLayer::kPriceName), "单价:" + std::to_string(dataProp::getShop(static_cast<int>(i) + 1)->pay));
         EXPECT_EQ(stars(row), equip.quality);
+        for (const char* caption : {"typeCaption", "skillCaption", GoodsRow::kEffectCaption}) {
+            auto* label = row->getChildByName<engine::ui::TextBMFont>(caption);
+            ASSERT_NE(label, nullptr) << caption;
+            EXPECT_EQ(label->getColor(), (engine::Color3B{24, 146, 215})) << caption << " in the menus' blue";
+        }
     }
     // The hot seller carries its marker on its icon.
     engine::Node* frame = harness.findByName(GoodsRow::kIcon, rows[0].get())->getChildByName(GoodsIcon::kFrameName);

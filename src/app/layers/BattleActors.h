@@ -133,6 +133,7 @@ public:
     virtual void setTarget(std::optional<engine::Vec2> plane) = 0;
     virtual void run() = 0;
     virtual void hit() = 0;  // taken: out of play
+    // Free to fall or bounce on with the velocity it has: a release gives it none of its own.
     virtual void setFree() = 0;
     virtual void setRunning(bool running) = 0;  // a boss's shower holds them until their jump ends
     virtual engine::Rect boundingBox() const = 0;

@@ -116,7 +116,7 @@ public:
     void setTarget(std::optional<engine::Vec2> plane) override { reward_->setTarget(plane); }
     void run() override { reward_->run(); }
     void hit() override { reward_->hit(); }
-    void setFree() override { reward_->setTarget(std::nullopt); }
+    void setFree() override { reward_->setFree(); }
     void setRunning(bool running) override { reward_->setIsRun(running); }
     engine::Rect boundingBox() const override { return reward_->getBoundingBox(); }
     engine::Vec2 getPosition() const override { return reward_->getPosition(); }

@@ -35,8 +35,8 @@ engine::ui::WidgetPtr icon(int propID) {
     return frame;
 }
 
-void addSkill(engine::ui::Layout& row, const std::optional<Skill>& skill) {
-    add(row, text("战技", kCaptionColor), "skillCaption", {137, 84});
+void addSkill(engine::ui::Layout& row, const std::optional<Skill>& skill, engine::Color3B captionColor) {
+    add(row, text("战技", captionColor), "skillCaption", {137, 84});
     if (skill) {
         add(row, text(skill->name), kSkillName, {183, 84});
         add(row, text(formatWhole("Lv. %d", skill->level), kSkillLevelColor), kSkillLevel, {285, 84});
@@ -74,12 +74,12 @@ engine::ui::LayoutPtr create(const Spec& spec) {
     for (int i = 1; i <= spec.quality; ++i)
         add(*row, engine::ui::ImageView::create("xiaoxingxing.png", TextureResType::Plist),
             ("star" + std::to_string(i)).c_str(), {kStarsLeft + kStarsStep * (i - 1), kStarsTop});
-    add(*row, text("类型", kCaptionColor), "typeCaption", {137, 56});
+    add(*row, text("类型", spec.captionColor), "typeCaption", {137, 56});
     add(*row, text(spec.type), kType, {183, 56});
     if (spec.stat) add(*row, text(*spec.stat, kStatColor), kStat, {285, 56});
-    if (spec.showsSkill) addSkill(*row, spec.skill);
+    if (spec.showsSkill) addSkill(*row, spec.skill, spec.captionColor);
     const double effectTop = spec.showsSkill ? 112 : 84;
-    auto caption = text(spec.effectCaption, kCaptionColor);
+    auto caption = text(spec.effectCaption, spec.captionColor);
     auto effect = text(spec.effect.value_or(""));
     // Two-line texts stay clear of the row's control on the right.
     effect->setScale(kEffectScale);

@@ -59,6 +59,7 @@ void openEquipmentCard(engine::Node* screen, int id, int level);
     std::string effectCaption = "描述";
     std::optional<std::string> effect; // hidden when absent
     int quality = 1;
+    engine::Color3B captionColor = kCaptionColor;  // of "类型", "战技" and the effect's caption
 };
 
 // Builds the row, touchable, named after the uuid.

@@ -119,8 +119,9 @@ void MainLayer::showVictory() {
         auto light = battleSprite("game_over_win_light.png");
         light->setPosition(top);
         bannerNode->addChild(light, 1);
+        // The light turns its two rotation-skew angles on their own, a flip that never leaves its circle.
         light->runAction(engine::RepeatForever::create(
-            Sequence::create(engine::SkewTo::create(0.5, 0, 180), engine::SkewTo::create(0.5, 180, 360))));
+            Sequence::create(RotateTo::create(0.5, 0, 180), RotateTo::create(0.5, 180, 360))));
         for (const double side : {-1.0, 1.0}) {
             auto wing = battleSprite("game_over_win_wing.png");
             wing->setAnchorPoint({side < 0 ? 1.0 : 0.0, 0});

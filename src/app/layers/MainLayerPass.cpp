@@ -121,6 +121,9 @@ void MainLayer::passPlayerBullets(std::optional<engine::Vec2> aim) {
 }
 
 void MainLayer::passPickups(const engine::Rect& planeBox, engine::Vec2 planePos) {
+    // A plane destroyed earlier in this pass has set every pickup free and moved it once; like the rest of the
+    // battle they stand still while it explodes.
+    if (plane_->hp() <= 0) return;
     // Once the plane is frozen by the victory, pickups fall free and nothing is taken.
     const bool flying = plane_->isActive() || plane_->isInvisible();
     for (size_t i = 0; i < pickups_.size(); ++i) {

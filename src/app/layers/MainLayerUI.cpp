@@ -168,8 +168,11 @@ void MainLayerUILayer::onPause() {
     tellBattle("pause");
 }
 
+// One pause dialog at a time: pressed again over an open dialog, the key leaves it as it is.
 void MainLayerUILayer::onBack() {
-    if (getParent()) MainLayerUI::showPauseDialog(*getParent());
+    engine::Node* scene = getParent();
+    if (scene && MainLayerUI::isPauseDialogShown(*scene)) return;
+    if (scene) MainLayerUI::showPauseDialog(*scene);
     tellBattle("pause");
 }
 

@@ -94,6 +94,8 @@ engine::NodePtr newPauseDialog();
 // Adds a pause dialog to the battle scene at kPauseZ.
 void showPauseDialog(engine::Node& scene);
 
+// Whether a pause dialog waits for the player in the battle scene (not one hidden behind its count).
+bool isPauseDialogShown(const engine::Node& scene);
 // Whether a resume count of a pause dialog runs now; every HUD built clears it.
 bool isCountdownRunning();
 void resetCountdown();

@@ -15,8 +15,15 @@ namespace {
 constexpr const char* kPanel = "Panel_1";
 constexpr int kHomeFromPause = 10;
 
-// True while a resume count runs: from the press of continue to the count's end, or until the battle is left.
-bool countdownRunning = false;
+// How many resume counts run: each from the press of continue to the count's end, or until the battle is left.
+int countsRunning = 0;
+
+// Another pause dialog of the battle scene, shown or counting, than `self`.
+bool otherPauseDialog(const engine::Node& scene, const engine::Node* self) {
+    for (const engine::NodePtr& child : scene.getChildren())
+        if (child.get() != self && dynamic_cast<const PauseDialog*>(child.get())) return true;
+    return false;
+}
 
 // Shows the digit's frame again at full opacity, then fades it out.
 engine::FiniteActionPtr nextDigit(const char* frame) {
@@ -36,7 +43,7 @@ PauseDialog::PauseDialog() {
 }
 
 void PauseDialog::onContinue() {
-    countdownRunning = true;
+    ++countsRunning;
     setVisible(false);
     engine::Node* scene = getParent();
     if (!scene) return;
@@ -51,8 +58,10 @@ void PauseDialog::onContinue() {
     digit->runAction(engine::Sequence::create(
         engine::FadeOut::create(MainLayerUI::kCountStepSeconds), nextDigit("num2.png"), nextDigit("num1.png"),
         engine::CallFuncN::create([self](engine::Node* node) {
-            countdownRunning = false;
-            sendBattleEvent(kMainLayerEvent, {"continue", std::nullopt});
+            countsRunning = countsRunning > 0 ? countsRunning - 1 : 0;
+            // A dialog opened by the back key meanwhile keeps the battle paused under it.
+            const engine::Node* parent = self->getParent();
+            if (!parent || !otherPauseDialog(*parent, self.get())) sendBattleEvent(kMainLayerEvent, {"continue", std::nullopt});
             node->removeFromParent();
             self->removeFromParent();
         })));
@@ -65,6 +74,12 @@ engine::NodePtr MainLayerUI::newPauseDialog() { return engine::make<PauseDialog>
 
 void MainLayerUI::showPauseDialog(engine::Node& scene) { scene.addChild(newPauseDialog(), kPauseZ); }
 
-bool MainLayerUI::isCountdownRunning() { return countdownRunning; }
+bool MainLayerUI::isPauseDialogShown(const engine::Node& scene) {
+    for (const engine::NodePtr& child : scene.getChildren())
+        if (dynamic_cast<const PauseDialog*>(child.get()) && child->isVisible()) return true;
+    return false;
+}
 
-void MainLayerUI::resetCountdown() { countdownRunning = false; }
+bool MainLayerUI::isCountdownRunning() { return countsRunning > 0; }
+
+void MainLayerUI::resetCountdown() { countsRunning = 0; }

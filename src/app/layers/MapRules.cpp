@@ -126,7 +126,9 @@ std::array<double, 3> startOffsets(const MapProgress& progress) {
 }
 
 std::optional<Fling> Fling::onRelease(double distance, int frames) {
-    if (frames <= 0 || frames >= kMaxFrames || distance == 0) return std::nullopt;
+    if (frames >= kMaxFrames || distance == 0) return std::nullopt;
+    // Released in the frame of its press: no time has passed, so the speed is the most a fling may have.
+    if (frames <= 0) return Fling(distance > 0 ? kMaxSpeed : -kMaxSpeed);
     return Fling(std::clamp(distance / frames, -kMaxSpeed, kMaxSpeed));
 }
 

@@ -101,13 +101,13 @@ std::array<double, 3> lowerBounds(double pictureHeight, double screenHeight);
 std::array<double, 3> startOffsets(const MapProgress& progress);
 
 // A release lets the map glide on when the drag was short. The speed is the drag's pixels per frame,
-// held to 60; a release in the frame of the press has no speed, and the map does not glide.
+// held to 60; a release in the frame of the press glides at 60 the way it moved.
 class Fling {
 public:
     static constexpr int kMaxFrames = 40;
     static constexpr double kMaxSpeed = 60;
     static constexpr double kSlowdown = 0.2;
-    // A fling for a drag of `distance` pixels over `frames` frames; none when too slow a drag or none at all.
+    // A fling for a drag of `distance` pixels over `frames` frames; none when too slow a drag or no movement.
     static std::optional<Fling> onRelease(double distance, int frames);
     explicit Fling(double speed) : speed_(speed), start_(speed) {}
     // The node layer's move in this frame (the other layers take their ratio of it); 0 once it has stopped.

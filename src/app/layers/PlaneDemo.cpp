@@ -1,7 +1,5 @@
 #include "app/layers/PlaneDemo.h"
 
-#include <algorithm>
-
 #include <cmath>
 
 #include "app/sprites/BulletBatchNode.h"
@@ -46,7 +44,7 @@ PlaneDemo::PlaneDemo(PlayerPtr plane, double stepSeconds, int bulletTag, double 
 
 PlaneDemo::PlaneDemo(PlayerPtr plane, const PlaneDemoClock& clock, int bulletTag)
     : plane_(std::move(plane)), clock_(clock) {
-    plane_->setLevel(std::min(clock_.level(), PlaneDemoClock::kSuperPhase - 1));
+    plane_->setLevel(clock_.level());
     if (engine::Node* holder = plane_->getParent()) holder->addChild(BulletBatchNode::create(bullets_), 0, bulletTag);
 }
 

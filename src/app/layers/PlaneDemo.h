@@ -36,7 +36,7 @@ public:
     // The plane must already stand in its holder; the bullets join the holder under the given tag.
     PlaneDemo(PlayerPtr plane, double stepSeconds, int bulletTag, double superSeconds = 5);
     // A plane rebuilt in the middle of a demo carries on with the running clock, at its current fire level
-    // (the fourth during the super-mode phase, without the transformation).
+    // (the fifth, the super-mode guns, during the super-mode phase, without the transformation).
     PlaneDemo(PlayerPtr plane, const PlaneDemoClock& clock, int bulletTag);
     // One frame of the demo.
     void update();

@@ -9,6 +9,7 @@
 #include "app/layers/Toast.h"
 #include "app/tables/Booking.h"
 #include "app/layers/TopLayer.h"
+#include "colors.h"
 #include "config.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Sprite.h"
@@ -36,7 +37,7 @@ constexpr engine::Vec2 kPricePos{476, 100};
 
 // What the row shows: equipment as it arrives (at its buyLevel, with its skill), other goods with their
 // description.
-GoodsRow::Spec specOf(int goodsID) {
+GoodsRow::Spec goodsSpecOf(int goodsID) {
     if (GoodsIcon::isEquipment(goodsID)) {
         const int id = GoodsIcon::equipmentIdOf(goodsID);
         const auto equip = dataProp::getPlayerEquip(id);
@@ -55,6 +56,13 @@ GoodsRow::Spec specOf(int goodsID) {
         spec.name = goods->name;
         spec.effect = goods->describe;
     }
+    return spec;
+}
+
+// The shop's captions are in the menus' blue, the owned-goods lists' in their own light blue.
+GoodsRow::Spec specOf(int goodsID) {
+    GoodsRow::Spec spec = goodsSpecOf(goodsID);
+    spec.captionColor = FONT_COLOR::NORMAL_BLUE;
     return spec;
 }
 

@@ -20,6 +20,11 @@ BossPtr Boss::newBoss(int bossId, int positionId, std::weak_ptr<engine::Node> pl
     return boss;
 }
 
+std::shared_ptr<Boss> Enemy::newBoss(int bossId, int positionId, std::weak_ptr<engine::Node> player, double hpFactor,
+                                     double bulletAttackFactor, engine::Random& random) {
+    return Boss::newBoss(bossId, positionId, std::move(player), hpFactor, bulletAttackFactor, random);
+}
+
 bool Boss::initBoss(int bossIdValue, int positionId, std::weak_ptr<engine::Node> player, double hpFactor,
                     double bulletAttackFactor, engine::Random& random) {
     bossId_ = bossId(bossIdValue);
@@ -77,7 +82,7 @@ void Boss::buildForm(int form) {
             engine::logError("boss " + std::to_string(id) + ": part " + row.name + " has no record for it");
             continue;
         }
-        auto part = BossPart::newWeapon(row.name, row.isLock, enemyId->second, row.hits, row.changes, *this, hpFactor_,
+        auto part = Enemy::newWeapon(row.name, row.isLock, enemyId->second, row.hits, row.changes, *this, hpFactor_,
                                         bulletAttackFactor_);
         if (!part) continue;
         weapons.push_back(part.get());

@@ -24,6 +24,13 @@ std::vector<engine::Bone*> bonesNamed(engine::Armature& armature, const std::vec
 
 }  // namespace
 
+std::shared_ptr<BossPart> Enemy::newWeapon(const std::string& bone, int isLock, int enemyId,
+                                           const std::vector<std::string>& hitBones,
+                                           const std::vector<std::string>& changeBones, Boss& boss, double hpFactor,
+                                           std::optional<double> bulletAttackFactor) {
+    return BossPart::newWeapon(bone, isLock, enemyId, hitBones, changeBones, boss, hpFactor, bulletAttackFactor);
+}
+
 std::shared_ptr<BossPart> BossPart::newWeapon(const std::string& bone, int isLock, int enemyId,
                                               const std::vector<std::string>& hitBones,
                                               const std::vector<std::string>& changeBones, Boss& boss,

@@ -11,7 +11,7 @@ double bossPreviewScale(int enemyId) {
 }
 
 engine::NodePtr bossPreview(int enemyId) {
-    auto boss = Boss::newBoss(enemyId, 1, {}, 0, 0, engine::globalRandom());
+    auto boss = Enemy::newBoss(enemyId, 1, {}, 0, 0, engine::globalRandom());
     if (!boss) return nullptr;
     boss->setScale(bossPreviewScale(enemyId));
     boss->showPlay(1);

@@ -71,6 +71,13 @@ void Enemy::removeBeams() {
     laser.clear();
 }
 
+EnemyPtr Enemy::new_(int enemyId, int positionId) {
+    auto enemy = engine::make<Enemy>();
+    if (!enemy->initBase(enemyId, positionId, std::nullopt)) return nullptr;
+    enemy->buildBeams();
+    return enemy;
+}
+
 EnemyPtr Enemy::newEnemy(int enemyId, int positionId, std::optional<double> hpFactor,
                          std::optional<double> bulletAttackFactor) {
     auto enemy = engine::make<Enemy>();

@@ -8,6 +8,7 @@
 // take it away.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/sprites/EnemyPath.h"
@@ -15,6 +16,8 @@
 #include "engine/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 
+class Boss;
+class BossPart;
 class Enemy;
 using EnemyPtr = std::shared_ptr<Enemy>;
 
@@ -28,6 +31,17 @@ public:
     // record or spawn point.
     static EnemyPtr newEnemy(int enemyId, int positionId, std::optional<double> hpFactor = std::nullopt,
                              std::optional<double> bulletAttackFactor = std::nullopt);
+    // The base alone (`new` is taken by the language): the record, the spawn point, the path and the
+    // beams of a node without a picture of its own. Null (logged) as above.
+    static EnemyPtr new_(int enemyId, int positionId);
+    // The whole family is made here: a boss (Boss::newBoss) and one weapon part of a boss
+    // (BossPart::newWeapon) under the names the battle knows them by.
+    static std::shared_ptr<Boss> newBoss(int bossId, int positionId, std::weak_ptr<engine::Node> player,
+                                         double hpFactor, double bulletAttackFactor, engine::Random& random);
+    static std::shared_ptr<BossPart> newWeapon(const std::string& bone, int isLock, int enemyId,
+                                               const std::vector<std::string>& hitBones,
+                                               const std::vector<std::string>& changeBones, Boss& boss,
+                                               double hpFactor, std::optional<double> bulletAttackFactor);
 
     // One frame of flight: nothing unless active, nor while any piece of `weapons` holds.
     virtual void run();

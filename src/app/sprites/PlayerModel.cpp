@@ -224,8 +224,9 @@ void PlayerModel::powerful() {
     superCounter_ = 0;
 }
 
+// Pickups take the battle plane up to 4; the menus' demo also sets 5, the super-mode guns without the mode.
 void PlayerModel::setLevel(int level) {
-    level_ = std::clamp(level, 1, 4);
+    level_ = std::clamp(level, 1, 5);
     view().rebuildLasers();
 }
 

@@ -74,10 +74,18 @@ Reward::Reward(double x, double y, int kind, engine::Random& random)
     }
 }
 
-void Reward::setTarget(std::optional<engine::Vec2> point) { motion_.setTarget(point, random_); }
+// The node is where the pickup is: an action run on it (the boss shower's jump) moves it too, and the
+// pickup's own motion goes on from wherever that left it.
+void Reward::setTarget(std::optional<engine::Vec2> point) {
+    motion_.pos = getPosition();
+    motion_.setTarget(point, random_);
+}
+
+void Reward::setFree() { motion_.setFree(); }
 
 void Reward::run() {
     if (motion_.state == R_STATE_INACTIVE) return;
+    motion_.pos = getPosition();
     motion_.run(engine::Director::instance().getVisibleSize(), random_);
     setPosition(motion_.pos);
 }

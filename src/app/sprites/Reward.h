@@ -21,6 +21,8 @@ public:
     // Toward the plane's point; without one, released to fall or bounce.
     void setTarget(std::optional<engine::Vec2> point);
     void setTarget(double tx, double ty) { setTarget(engine::Vec2{tx, ty}); }
+    // Free to fall or bounce with the velocity it has (none while it still waits): the plane's destruction.
+    void setFree();
     void run();
     // Collected: inactive and taken off its layer.
     void hit();

@@ -37,6 +37,10 @@ void RewardMotion::setTarget(std::optional<engine::Vec2> point, engine::Random& 
     }
 }
 
+void RewardMotion::setFree() {
+    if (state != R_STATE_INACTIVE) state = R_STATE_FREE;
+}
+
 void RewardMotion::run(engine::Size screen, engine::Random& random) {
     switch (state) {
         case R_STATE_WAIT:

@@ -1,7 +1,8 @@
 #pragma once
 // How a pickup moves: it rises for 30 frames where it was dropped, then a star-diamond falls ever faster
 // until it leaves the screen while a power-up bounces inside it for ever; within 150 px of the plane any
-// pickup is pulled in, a tenth of the gap a frame. Pure: the pickup node copies the position.
+// pickup is pulled in, a tenth of the gap a frame. Pure: the pickup node hands it its position and copies
+// the new one back.
 #include <optional>
 
 #include "engine/Geometry.h"
@@ -34,6 +35,8 @@ struct RewardMotion {
     // Steering before each frame's run: toward the plane's point, or, without one, released to fall or bounce.
     void setTarget(std::optional<engine::Vec2> point, engine::Random& random);
     void run(engine::Size screen, engine::Random& random);
+    // Falling or bouncing on with the velocity it has, none while it still waited (the plane's destruction).
+    void setFree();
 
     int type;
     int state = R_STATE_WAIT;
