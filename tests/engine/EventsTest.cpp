@@ -183,7 +183,7 @@ TEST(Events, CustomEventOrderAndNodeBinding) {
                                                     screen.get());
     events().addCustomEventListener("Other", logAs("other"));
     int payload = 0;
-    events().addCustomEventListener("MainLayer", [&](EventCustom& e) { payload = std::any_cast<int>(e.userData); });
+    events().addCustomEventListener("MainLayer", [&](EventCustom& e) { payload = *e.userData.get<int>(); });
 
     events().dispatchCustomEvent("MainLayer", 42);
     EXPECT_EQ(log, (std::vector<std::string>{"before", "screen", "after"}));
