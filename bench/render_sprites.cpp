@@ -25,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSprites = 5000;
+// Frames timed a benchmark: each waits for the GL, so a count fixed in advance keeps a run short.
+constexpr int kTimedFrames = 300;
 const char* const kFrames[] = {"ship.png", "star.png", "beam.png"};
 
 // One window for the whole run; the scene holds the sprites, bareQuads the same quads precomputed.
@@ -124,9 +126,9 @@ void BM_TreeOverBare5000Sprites(benchmark::State& state) {
     state.counters["tree_over_bare"] = bare > 0 ? tree / bare : 0;
 }
 
-BENCHMARK(BM_NodeTree5000Sprites)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBatcher5000Quads)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TreeOverBare5000Sprites)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodeTree5000Sprites)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBatcher5000Quads)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeOverBare5000Sprites)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

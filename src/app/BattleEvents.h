@@ -16,6 +16,7 @@ struct BattleEvent {
     std::string type;
     std::optional<double> data;
 };
+static_assert(sizeof(BattleEvent) <= engine::EventData::kInlineSize, "a battle message travels inside its event");
 
 // Dispatches the event by name with the message as its user data.
 inline void sendBattleEvent(const char* eventName, BattleEvent message) {
