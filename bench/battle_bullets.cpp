@@ -1,5 +1,5 @@
-// One battle frame of bullets at full load: 2,000 enemy bullets and 300 of the player's, made by the
-// game's own guns (the plane's default items in the super mode and enemy gun sets from the tables),
+// One battle frame of bullets at full load: 2,000 enemy bullets and 300 of the player's (a stress case
+// far past any level), and the real peak of the last level, 177 enemy bullets, made by the game's own guns (the plane's default items in the super mode and enemy gun sets from the tables),
 // through firing, their per-frame run, the hit tests against the plane and a row of enemy boxes, the
 // pictures' tick, drawing into quads (a renderer that counts what it is handed) and the removal of the
 // finished ones. Reports ms a frame and heap allocations a frame (none once the arrays are warm).
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr size_t kEnemyBullets = 2000, kPlayerBullets = 300;
+constexpr size_t kStressEnemyBullets = 2000, kPeakEnemyBullets = 177, kPlayerBullets = 300;
 constexpr int kEmitters = 24, kEnemyBoxes = 12;
 const engine::Size kScreen{640, 960};
 
@@ -66,7 +66,8 @@ std::vector<tables::WeaponSet> enemyGunSets() {
 struct BattleBullets {
     engine::test::Harness harness;
     std::unique_ptr<engine::test::GlWindow> window;  // made before the sheets load, so they reach the GL
-    BulletArray enemy{kEnemyBullets * 2}, player{kPlayerBullets * 2};
+    size_t enemyTarget;
+    BulletArray enemy{enemyTarget * 2}, player{kPlayerBullets * 2};
     std::vector<tables::WeaponSet> enemyGuns;
     std::vector<engine::Vec2> emitters;
     std::vector<engine::Rect> enemyBoxes;
@@ -79,7 +80,7 @@ struct BattleBullets {
     CountingRenderer renderer;
     engine::Random rng{42};
 
-    explicit BattleBullets(bool inWindow) {
+    BattleBullets(bool inWindow, size_t enemyBullets) : enemyTarget(enemyBullets) {
         if (inWindow) window = std::make_unique<engine::test::GlWindow>();
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
@@ -126,7 +127,7 @@ struct BattleBullets {
         plane.fire(planeAt, engine::Vec2{320, 730}, player, rng);
         for (size_t i = 0; i < enemyGuns.size(); ++i)
             fire(enemyGuns[i], emitters[i].x, emitters[i].y, planeAt, enemy, rng);
-        topUp(enemy, kEnemyBullets, enemyPool, nextEnemy);
+        topUp(enemy, enemyTarget, enemyPool, nextEnemy);
         topUp(player, kPlayerBullets, playerPool, nextPlayer);
         enemyFlying = enemy.size();
         playerFlying = player.size();
@@ -156,7 +157,7 @@ struct BattleBullets {
 };
 
 void BM_BattleBulletsFrame(benchmark::State& state) {
-    BattleBullets battle(false);
+    BattleBullets battle(false, size_t(state.range(0)));
     for (int i = 0; i < 300; ++i) battle.frame();  // warm: the arrays and buffers reach their size
     battle.renderer.quads_ = battle.renderer.calls_ = 0;
     size_t enemyAlive = 0, playerAlive = 0;
@@ -174,12 +175,12 @@ void BM_BattleBulletsFrame(benchmark::State& state) {
     state.counters["drawCalls/frame"] = double(battle.renderer.calls_) / frames;
 }
 
-BENCHMARK(BM_BattleBulletsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleBulletsFrame)->ArgName("enemyBullets")->Arg(kStressEnemyBullets)->Arg(kPeakEnemyBullets)->Unit(benchmark::kMillisecond);
 
 // The same frames drawn for real by the window's renderer (offscreen GL), each waited for until the GL
 // has finished it.
 void BM_BattleBulletsFrameInWindow(benchmark::State& state) {
-    BattleBullets battle(true);
+    BattleBullets battle(true, size_t(state.range(0)));
     if (!battle.window->ok()) {
         state.SkipWithError("no GL context can be made here");
         return;
@@ -200,7 +201,7 @@ void BM_BattleBulletsFrameInWindow(benchmark::State& state) {
     state.counters["drawCalls"] = double(stats.drawCalls);
 }
 
-BENCHMARK(BM_BattleBulletsFrameInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleBulletsFrameInWindow)->ArgName("enemyBullets")->Arg(kStressEnemyBullets)->Arg(kPeakEnemyBullets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

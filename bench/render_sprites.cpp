@@ -1,11 +1,14 @@
-// Cost of drawing 5,000 sprites of one sheet in the window's renderer (offscreen GL): through the node tree
-// (visit, transforms, quads, batching) and the same quads handed straight to the batcher. Each frame waits
-// for the GL to finish, so both figures are whole frames. Without a GL context both report a skip.
+// Cost of submitting 5,000 unchanged sprites of one sheet to the window's renderer (offscreen GL): through
+// the node tree (visit, transforms, quads, batching) and the same quads handed straight to the batcher. The
+// time is the main thread's CPU time of the submission alone: the scene's visit, or the one call that hands
+// the batcher the quads. The frame's clear, its draw call and the GL's work (waited for after each frame)
+// are the same for both and left out. TreeOverBare runs the two frame by frame and reports tree_over_bare.
+// Without a GL context every one reports a skip.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSprites = 5000;
+// Frames timed a benchmark: each waits for the GL, so a count fixed in advance keeps a run short.
+constexpr int kTimedFrames = 300;
 const char* const kFrames[] = {"ship.png", "star.png", "beam.png"};
 
 // One window for the whole run; the scene holds the sprites, bareQuads the same quads precomputed.
@@ -68,52 +73,63 @@ Stage* stage() {
     return s;
 }
 
-double g_treeSeconds = 0, g_bareSeconds = 0;
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
-template <class DrawFrame>
-void runFrames(benchmark::State& state, double& perFrame, DrawFrame draw) {
+void treeFrame(Renderer& r, Stage& s) { s.scene->visit(r, AffineTransform::identity()); }
+
+void bareFrame(Renderer& r, Stage& s) { r.drawQuads(*s.sheet, nullptr, BlendFunc::normal(), s.bareQuads); }
+
+// The submission's CPU time; the frame around it and the GL's own work are not in it.
+double submit(Renderer& renderer, Stage& s, void (*frame)(Renderer&, Stage&)) {
+    renderer.beginFrame(Director::instance().getVisibleSize());
+    const double start = threadSeconds();
+    frame(renderer, s);
+    const double took = threadSeconds() - start;
+    renderer.endFrame();
+    renderer.finish();
+    return took;
+}
+
+void runFrames(benchmark::State& state, void (*frame)(Renderer&, Stage&)) {
     Stage* s = stage();
-    if (!s->backend) {
-        state.SkipWithError("no GL context can be made here");
-        return;
-    }
+    if (!s->backend) return state.SkipWithError("no GL context can be made here");
     Renderer& renderer = *s->backend->renderer();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        draw(renderer, *s);
-        renderer.finish();
-    }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    perFrame = took.count() / double(state.iterations());
+    for (auto _ : state) state.SetIterationTime(submit(renderer, *s, frame));
     const auto stats = renderer.getFrameStats();
     state.counters["quads"] = double(stats.quads);
     state.counters["drawCalls"] = double(stats.drawCalls);
 }
 
-void BM_NodeTree5000Sprites(benchmark::State& state) {
-    runFrames(state, g_treeSeconds, [](Renderer& r, Stage&) { Director::instance().drawScene(r); });
+void BM_NodeTree5000Sprites(benchmark::State& state) { runFrames(state, treeFrame); }
+void BM_BareBatcher5000Quads(benchmark::State& state) { runFrames(state, bareFrame); }
+
+// Both, one frame each in turn, so the machine's load falls on both alike.
+void BM_TreeOverBare5000Sprites(benchmark::State& state) {
+    Stage* s = stage();
+    if (!s->backend) return state.SkipWithError("no GL context can be made here");
+    Renderer& renderer = *s->backend->renderer();
+    double tree = 0, bare = 0;
+    for (auto _ : state) {
+        const double t = submit(renderer, *s, treeFrame);
+        const double b = submit(renderer, *s, bareFrame);
+        tree += t;
+        bare += b;
+        state.SetIterationTime(t + b);
+    }
+    const double frames = double(state.iterations());
+    state.counters["tree_ms"] = tree / frames * 1e3;
+    state.counters["bare_ms"] = bare / frames * 1e3;
+    state.counters["tree_over_bare"] = bare > 0 ? tree / bare : 0;
 }
 
-void BM_BareBatcher5000Quads(benchmark::State& state) {
-    runFrames(state, g_bareSeconds, [](Renderer& r, Stage& s) {
-        r.beginFrame(Director::instance().getVisibleSize());
-        r.drawQuads(*s.sheet, nullptr, BlendFunc::normal(), s.bareQuads);
-        r.endFrame();
-    });
-}
-
-BENCHMARK(BM_NodeTree5000Sprites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBatcher5000Quads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NodeTree5000Sprites)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBatcher5000Quads)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeOverBare5000Sprites)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    if (g_treeSeconds > 0 && g_bareSeconds > 0)
-        std::printf("node tree %.3f ms, bare batcher %.3f ms a frame: the tree costs %.2f times the bare batcher\n",
-                    g_treeSeconds * 1e3, g_bareSeconds * 1e3, g_treeSeconds / g_bareSeconds);
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -2,8 +2,7 @@
 // The messages the battle's two custom events carry. "MainLayer" goes to the battle loop, "MainLayerUI" to
 // the battle HUD; the plane, the boss, the pause dialog and the shared dialogs send them too. Each carries a
 // BattleEvent in EventCustom::userData: a type such as "continue", "dead" or "cbtLife", and a number where
-// the type needs one.
-#include <any>
+// the type needs one. A message is held inside the event, so the HUD's updates cost no heap allocation.
 #include <optional>
 #include <string>
 
@@ -17,13 +16,14 @@ struct BattleEvent {
     std::string type;
     std::optional<double> data;
 };
+static_assert(sizeof(BattleEvent) <= engine::EventData::kInlineSize, "a battle message travels inside its event");
 
 // Dispatches the event by name with the message as its user data.
 inline void sendBattleEvent(const char* eventName, BattleEvent message) {
-    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(eventName, std::any(std::move(message)));
+    engine::Director::instance().getEventDispatcher().dispatchCustomEvent(eventName, std::move(message));
 }
 
 // The message of a received event; null when the event carries none (a sender that forgot it).
 inline const BattleEvent* battleEventOf(const engine::EventCustom& event) {
-    return std::any_cast<BattleEvent>(&event.userData);
+    return event.userData.get<BattleEvent>();
 }

@@ -183,7 +183,7 @@ TEST(Events, CustomEventOrderAndNodeBinding) {
                                                     screen.get());
     events().addCustomEventListener("Other", logAs("other"));
     int payload = 0;
-    events().addCustomEventListener("MainLayer", [&](EventCustom& e) { payload = std::any_cast<int>(e.userData); });
+    events().addCustomEventListener("MainLayer", [&](EventCustom& e) { payload = *e.userData.get<int>(); });
 
     events().dispatchCustomEvent("MainLayer", 42);
     EXPECT_EQ(log, (std::vector<std::string>{"before", "screen", "after"}));
@@ -194,4 +194,39 @@ TEST(Events, CustomEventOrderAndNodeBinding) {
     screen->removeFromParent();
     events().dispatchCustomEvent("MainLayer", 1);
     EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+}
+
+// What an event carries: kept inside it when small, on the heap when large; it travels by copy and by move,
+// and is read back only as the type it holds.
+TEST(EventData, AMessageOfAnySizeSurvivesCopiesMovesAndAssignment) {
+    struct Small {
+        std::string type;
+        double value;
+    };
+    struct Large {
+        double values[32];
+    };
+    static_assert(sizeof(Small) <= EventData::kInlineSize && sizeof(Large) > EventData::kInlineSize);
+    Large large{};
+    large.values[31] = 7;
+    for (const EventData& sent : {EventData(Small{"bossHP_1", 37.5}), EventData(large)}) {
+        EventData copy = sent;
+        EventData moved = std::move(copy);
+        EXPECT_FALSE(copy.has_value()) << "a moved-from message is empty";
+        EventData assigned;
+        assigned = moved;
+        for (const EventData* d : {&sent, static_cast<const EventData*>(&moved), static_cast<const EventData*>(&assigned)}) {
+            ASSERT_TRUE(d->has_value());
+            if (const Small* m = d->get<Small>()) {
+                EXPECT_EQ(m->type, "bossHP_1");
+                EXPECT_EQ(m->value, 37.5);
+            } else {
+                ASSERT_TRUE(d->get<Large>());
+                EXPECT_EQ(d->get<Large>()->values[31], 7);
+            }
+            EXPECT_EQ(d->get<int>(), nullptr) << "another type reads as nothing";
+        }
+        assigned = EventData();
+        EXPECT_FALSE(assigned.has_value());
+    }
 }

@@ -97,7 +97,7 @@ TEST(Harness, TheEventRecorderKeepsNamedEventsInOrderWithoutChangingDelivery) {
     std::vector<std::string> heard;
     auto first = EventListenerCustom::create("MainLayer", [&](EventCustom& e) {
         heard.push_back("first");
-        if (std::any_cast<int>(e.userData) == 2) e.stopPropagation();
+        if (const int* n = e.userData.get<int>(); n && *n == 2) e.stopPropagation();
     });
     auto second = EventListenerCustom::create("MainLayer", [&](EventCustom&) { heard.push_back("second"); });
     events.addEventListenerWithFixedPriority(first, 1);

@@ -81,6 +81,42 @@ TEST_F(FileUtilsTest, AddSearchPathAppendsOrGoesFirst) {
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"a", "b", "a"}));
 }
 
+// A frame that draws a label or spawns an enemy names its files again; only the first time may cost a look.
+TEST_F(FileUtilsTest, AFoundNameIsRememberedUntilTheSearchPathsOrTheFilesChangeHere) {
+    files.setSearchPaths({"a", "b"});
+    auto callsFor = [&](const std::function<void()>& lookUp) {
+        const auto before = FileUtils::fileSystemCalls();
+        lookUp();
+        return FileUtils::fileSystemCalls() - before;
+    };
+    EXPECT_GT(callsFor([&] { EXPECT_EQ(files.getStringFromFile("y.txt"), "b/y"); }), 1u) << "looked for, then read";
+    EXPECT_EQ(callsFor([&] { EXPECT_TRUE(files.isFileExist("y.txt")); }), 0u);
+    EXPECT_EQ(callsFor([&] { EXPECT_EQ(files.fullPathForFilename("y.txt"), (dir.path() / "b/y.txt").string()); }), 0u);
+
+    // A name not found is looked for again: the file may come later.
+    EXPECT_FALSE(files.isFileExist("later.txt"));
+    writeRaw(dir.path() / "b/later.txt", "later");
+    EXPECT_TRUE(files.isFileExist("later.txt"));
+
+    // Search paths that change find the file where it now comes first.
+    files.addSearchPath("a", true);
+    EXPECT_EQ(files.getStringFromFile("x.txt"), "a/x");
+    files.setSearchPaths({"b"});
+    EXPECT_EQ(files.getStringFromFile("x.txt"), "b/x");
+    files.setResourceRoot(other.path().string());
+    EXPECT_EQ(files.getStringFromFile("x.txt"), "other/x");
+
+    // A file removed or renamed through the helper is not found where it was.
+    files.setResourceRoot(dir.path().string());
+    ASSERT_TRUE(files.isFileExist("y.txt"));
+    ASSERT_TRUE(files.removeFile((dir.path() / "b/y.txt").string()));
+    EXPECT_FALSE(files.isFileExist("y.txt"));
+    ASSERT_TRUE(files.isFileExist("later.txt"));
+    ASSERT_TRUE(files.renameFile((dir.path() / "b/later.txt").string(), (dir.path() / "b/moved.txt").string()));
+    EXPECT_FALSE(files.isFileExist("later.txt"));
+    EXPECT_TRUE(files.isFileExist("moved.txt"));
+}
+
 TEST_F(FileUtilsTest, MissingFileIsLoggedOnlyWhileNoticesAreOn) {
     for (bool notify : {true, false}) {
         SCOPED_TRACE(notify);

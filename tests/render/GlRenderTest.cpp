@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
+#include "engine/ui/LoadingBar.h"
 
 namespace render_test {
 namespace {
@@ -150,6 +151,80 @@ TEST_F(GlRender, NestedClipsShowOnlyWhereBothLetThrough) {
     EXPECT_TRUE(colourNear(at(frame, 250, 250), Color4B{0, 255, 0, 255}, 0));
     EXPECT_TRUE(colourNear(at(frame, 150, 150), Color4B{0, 0, 0, 255}, 0));
     EXPECT_TRUE(colourNear(at(frame, 350, 350), Color4B{0, 0, 0, 255}, 0));
+}
+
+// Clips one after another on a frame, of both kinds, as a HUD has them: each shows its own area only, none
+// leaves its stencil behind for the next, and a rectangle inside a stencil clip is cut by both.
+TEST_F(GlRender, ClipsInTurnEachShowOnlyTheirOwnArea) {
+    REQUIRE_GL(window);
+    const Color4B green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
+    auto square = [](double x, double y, double size) {
+        auto s = make<LayerColor>(Color4B{255, 255, 255, 255}, Size{size, size});
+        s->setPosition(x, y);
+        return s;
+    };
+    auto greenScreen = [&] { return make<LayerColor>(green, Size{640, 960}); };
+    auto bar = [&](Vec2 at, double rotation, double percent) {
+        auto b = ui::LoadingBar::create(writePicture("bar.png", filled(200, 20, green)));
+        b->setAnchorPoint({0, 0});
+        b->setPosition(at);
+        b->setRotation(rotation);
+        b->setPercent(percent);
+        return b;
+    };
+    auto first = ClippingNode::create(square(100, 100, 50));
+    first->addChild(make<LayerColor>(blue, Size{640, 960}));
+    auto second = ClippingNode::create(square(300, 100, 50));
+    second->addChild(greenScreen());
+    auto outer = ClippingNode::create(square(100, 600, 100));
+    auto inside = bar({50, 620}, 0, 50);  // fills 50..150 across, of which 100..150 is in the stencil
+    outer->addChild(inside);
+    for (const NodePtr& n : std::initializer_list<NodePtr>{first, second, bar({100, 400}, 0, 25),
+                                                            bar({400, 500}, 90, 50), outer})
+        harness.scene()->addChild(n);
+
+    const Image frame = window.frame();
+    struct Probe {
+        const char* what;
+        Vec2 at;
+        Color4B colour;
+    } probes[] = {
+        {"the first clip's square, not painted by the second", {125, 125}, blue},
+        {"the second clip's square", {325, 125}, green},
+        {"beside the second square, where the first was", {200, 125}, black},
+        {"an upright bar's fill", {140, 410}, green},
+        {"an upright bar past its fill", {160, 410}, black},
+        {"a turned bar's fill", {410, 450}, green},
+        {"a turned bar past its fill", {410, 350}, black},
+        {"a bar inside a clip, in both", {120, 630}, green},
+        {"a bar inside a clip, outside the stencil", {80, 630}, black},
+        {"a bar inside a clip, past the fill", {170, 630}, black},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(colourNear(at(frame, p.at.x, p.at.y), p.colour, 0)) << p.what;
+    const Image next = window.frame();
+    for (const auto& p : probes) EXPECT_TRUE(colourNear(at(next, p.at.x, p.at.y), p.colour, 0)) << p.what << ", next frame";
+}
+
+// Pixels read from a file are let go once on the GPU; the size stays, and asking for them reads the file.
+TEST_F(GlRender, APictureOnTheGpuKeepsItsSizeAndGivesItsPixelsBackWhenAsked) {
+    REQUIRE_GL(window);
+    auto sprite = spriteOf("red.png", {255, 0, 0, 255}, {100, 100});
+    const TexturePtr texture = sprite->getTexture();
+    ASSERT_TRUE(texture->holdsPixels());
+    EXPECT_TRUE(colourNear(at(window.frame(), 100, 100), Color4B{255, 0, 0, 255}, 0));
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(texture->getContentSize(), Size(40, 40));
+    EXPECT_EQ(sprite->getBoundingBox(), Rect(80, 80, 40, 40));
+    EXPECT_EQ(texture->getImage().pixel(5, 5), (Color4B{255, 0, 0, 255}));
+    EXPECT_TRUE(texture->holdsPixels());
+
+    // Pixels made in code stay: there is no file to read them from.
+    auto made = Texture::create(filled(8, 8, {0, 0, 255, 255}));
+    auto drawn = Sprite::createWithTexture(made);
+    drawn->setPosition(300, 300);
+    harness.scene()->addChild(drawn);
+    EXPECT_TRUE(colourNear(at(window.frame(), 300, 300), Color4B{0, 0, 255, 255}, 0));
+    EXPECT_TRUE(made->holdsPixels());
 }
 
 TEST_F(GlRender, TheGreyProgramDrawsLuminanceAndStaysThroughFrameChanges) {

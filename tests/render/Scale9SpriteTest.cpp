@@ -2,6 +2,7 @@
 // below the caps, for trimmed pictures and default caps.
 #include "RenderTestSupport.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/Scale9Sprite.h"
@@ -111,6 +112,44 @@ TEST_F(NineSlices, DrawsAllPiecesInOneCallWithItsLooks) {
     ASSERT_EQ(recorder.draws.size(), 1u);
     EXPECT_EQ(recorder.draws[0].quads.size(), 9u);
     EXPECT_EQ(recorder.draws[0].quads[0].bl.color.a, 100);
+}
+
+// The pieces are kept from frame to frame, and worked out again when what they are cut from changes.
+TEST_F(NineSlices, KeptPiecesFollowANewSizeNewInsetsAndANewFrame) {
+    const std::string file = writePicture("panel.png", filled(30, 30, {255, 255, 255, 255}));
+    const std::string other = writePicture("wide.png", filled(60, 30, {255, 255, 255, 255}));
+    harness.runScene(Scene::create());
+    auto panel = Scale9Sprite::create(file, {}, {10, 10, 10, 10});
+    panel->setAnchorPoint({0, 0});
+    harness.scene()->addChild(panel);
+    auto expectDrawnAsComputed = [&] {
+        RecordingRenderer recorder;
+        harness.director().drawScene(recorder);
+        ASSERT_EQ(recorder.draws.size(), 1u);
+        const auto pieces = panel->computePieces();
+        const auto& quads = recorder.draws[0].quads;
+        ASSERT_EQ(quads.size(), pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_FLOAT_EQ(quads[i].bl.x, float(pieces[i].local.minX()));
+            EXPECT_FLOAT_EQ(quads[i].tr.y, float(pieces[i].local.maxY()));
+            EXPECT_EQ(quads[i].tr.tex, pieces[i].tex.tr);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"as made", [] {}},
+        {"a bigger size", [&] { panel->setPreferredSize({200, 80}); }},
+        {"a size below the caps", [&] { panel->setPreferredSize({12, 8}); }},
+        {"other insets", [&] { panel->setCapInsets({5, 5, 20, 20}); }},
+        {"another frame", [&] { panel->setSpriteFrame(SpriteFrame::create(TextureCache::instance().addImage(other), {0, 0, 60, 30})); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        expectDrawnAsComputed();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // texels it shows, flips, texture rectangles, looks, blend and program, drawn through a recording renderer.
 #include "RenderTestSupport.h"
 
+#include <functional>
+
 #include "engine/Scene.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
@@ -183,6 +185,49 @@ TEST_F(Sprites, ColourOpacityBlendAndProgramReachTheRenderer) {
     EXPECT_EQ(sprite->getProgramName(), "gray");
     sprite->setProgram(nullptr);
     EXPECT_EQ(sprite->getProgramName(), "");
+}
+
+bool sameQuad(const Quad& a, const Quad& b) {
+    auto same = [](const QuadVertex& p, const QuadVertex& q) {
+        return p.x == q.x && p.y == q.y && p.color == q.color && p.tex == q.tex;
+    };
+    return same(a.bl, b.bl) && same(a.br, b.br) && same(a.tl, b.tl) && same(a.tr, b.tr);
+}
+
+// A standing sprite is drawn from the quad it kept; whatever it depends on, its own or an ancestor's, brings
+// the quad up to date on the next frame.
+TEST_F(Sprites, AKeptQuadFollowsEveryChangeOfTheSpriteAndItsAncestors) {
+    auto outer = Node::create(), inner = Node::create();
+    harness.scene()->addChild(outer);
+    outer->addChild(inner);
+    auto sprite = Sprite::createWithSpriteFrameName("plain.png");
+    sprite->setPosition(50, 60);
+    inner->addChild(sprite);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the grandparent moves", [&] { outer->setPosition(10, 20); }},
+        {"the parent turns", [&] { inner->setRotation(30); }},
+        {"the parent is scaled", [&] { inner->setScale(2); }},
+        {"the sprite moves", [&] { sprite->setPosition(70, 60); }},
+        {"the grandparent's colour cascades", [&] { outer->setColor({255, 0, 0}); }},
+        {"the parent fades", [&] { inner->setOpacity(100); }},
+        {"another frame", [&] { sprite->setSpriteFrame("trimmed.png"); }},
+        {"a texture rectangle", [&] { sprite->setTextureRect(1, 1, 6, 6); }},
+        {"a flip", [&] { sprite->setFlippedX(true); }},
+        {"another size", [&] { sprite->setContentSize({30, 12}); }},
+    };
+    Quad before = drawnQuad(*sprite);
+    EXPECT_TRUE(sameQuad(drawnQuad(*sprite), before)) << "nothing changed";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const Quad now = drawnQuad(*sprite);
+        EXPECT_FALSE(sameQuad(now, before));
+        EXPECT_TRUE(sameQuad(now, sprite->computeQuad(sprite->getNodeToWorldTransform())));
+        before = now;
+    }
 }
 
 TEST_F(Sprites, UnknownFramesGiveEmptySpritesAndKeepTheFrameShown) {

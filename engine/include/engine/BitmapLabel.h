@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/BitmapFont.h"
@@ -50,6 +51,7 @@ public:
 
 private:
     void layout();
+    void findPages();
     double measure(std::u32string_view run) const;
 
     std::string text_;
@@ -61,6 +63,9 @@ private:
     std::vector<std::string> lines_;
     std::vector<PlacedGlyph> placed_;
     std::vector<Quad> quads_;  // reused from frame to frame
+    // The pages the placed glyphs use, in page order, held while the layout stands.
+    std::vector<std::pair<int, TexturePtr>> pages_;
+    bool pagesFound_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 // Input and custom events, and the listeners that receive them.
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/EventData.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ inline constexpr int kKeyBack = 6;
 
 struct EventCustom {
     std::string name;
-    std::any userData;
+    EventData userData;
     bool stopped = false;
     // Later listeners do not receive this event.
     void stopPropagation() { stopped = true; }

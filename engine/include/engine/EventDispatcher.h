@@ -29,7 +29,7 @@ public:
     void removeAllEventListeners();
     size_t listenerCount() const;
 
-    void dispatchCustomEvent(const std::string& name, std::any userData = {});
+    void dispatchCustomEvent(const std::string& name, EventData userData = {});
     void dispatchTouches(TouchPhase phase, std::vector<Touch> touches) { dispatchTouches(phase, std::span<Touch>(touches)); }
     // The listeners may change the touches they are handed (they are theirs for this dispatch).
     void dispatchTouches(TouchPhase phase, std::span<Touch> touches);

@@ -2,11 +2,13 @@
 // Finding resources and reading and writing files. Resources are looked up through an ordered list of search
 // paths; saves go to the writable directory and are written atomically, so a crash or a full disk in the
 // middle of a save never costs the player the previous save.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -38,7 +40,8 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // The path under which `name` exists as a file; empty when it exists nowhere (logged unless notices
-    // are off). An absolute name is only checked as it stands.
+    // are off). An absolute name is only checked as it stands. A relative name found once is remembered
+    // until the search paths change or a file is removed or renamed here; one not found is looked for again.
     std::string fullPathForFilename(std::string_view name) const;
     bool isFileExist(std::string_view name) const;  // never logs
 
@@ -77,8 +80,19 @@ public:
     // Returns the new path, or nullopt (logged) when the rename failed.
     std::optional<std::string> moveAside(const std::string& path) const;
 
+    // Every question put to the file system so far (a file looked for, opened, written, removed), by any
+    // instance: frames that should cost none are measured with it.
+    static uint64_t fileSystemCalls();
+
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     std::string resolve(std::string_view name) const;
+    std::string search(std::string_view name) const;
+    void forgetFound() const { found_.clear(); }
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
@@ -86,6 +100,7 @@ private:
     std::string appName_ = "game";
     bool popupNotify_ = true;
     WriteGate writeGate_;
+    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> found_;
 };
 
 // The folder of a resource path with its closing '/' ("ui/a.png" -> "ui/"), or "" for a bare name: files

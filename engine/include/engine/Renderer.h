@@ -76,6 +76,14 @@ public:
     virtual void beginClip(bool /*inverted*/, float /*alphaThreshold*/) {}
     virtual void applyClip() {}
     virtual void endClip() {}
+    // A clip to an upright rectangle of the screen (world coordinates), closed by endClip(): what is drawn
+    // until then shows only inside it. The window's renderer cuts it with a scissor box, with no stencil to
+    // draw or clear; by default it is a clip whose stencil is the rectangle.
+    virtual void beginRectClip(const Rect& world) {
+        beginClip(false, 1);
+        drawSolidRect({1, 0, 0, 1, world.origin.x, world.origin.y}, world.size, {255, 255, 255, 255});
+        applyClip();
+    }
 
     // Waits until everything drawn so far has reached the frame buffer.
     virtual void finish() {}

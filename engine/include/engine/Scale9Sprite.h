@@ -3,6 +3,7 @@
 // both, so a panel or button frame fits any size. The cap insets are the centre rectangle (x, y, w, h) in
 // the source picture's pixels from its top left. A target smaller than the corners shrinks them in
 // proportion. The content size is the preferred size (at first the picture's own size).
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,22 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world) override;
 
 private:
+    struct Pieces {
+        std::array<Piece, 9> piece;
+        size_t count = 0;
+    };
+    // What the pieces were last worked out from.
+    struct PiecesInput {
+        const SpriteFrame* frame = nullptr;
+        Size textureSize, target;
+        Rect capInsets;
+        bool operator==(const PiecesInput&) const = default;
+    };
+    void fillPieces(Pieces& pieces) const;
+    const Pieces& currentPieces();
+
+    Pieces pieces_;
+    PiecesInput piecesFor_;
     SpriteFramePtr frame_;
     Rect capInsets_;
     bool sizeSet_ = false;

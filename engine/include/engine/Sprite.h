@@ -71,6 +71,20 @@ public:
 
 private:
     SpriteLook look() const;
+    // The quad to draw under `world`: the one of the last frame while nothing it depends on has changed.
+    const Quad& currentQuad(const AffineTransform& world);
+
+    // What the kept quad was made from; a sprite that stands still is drawn from it without any arithmetic.
+    struct QuadInput {
+        const SpriteFrame* frame = nullptr;
+        Size textureSize, contentSize;
+        AffineTransform world;
+        Color4B color;
+        bool flippedX = false, flippedY = false;
+        bool operator==(const QuadInput&) const = default;
+    };
+    QuadInput quadFor_;
+    Quad quad_;
 
     SpriteFramePtr frame_;
     ShaderProgramPtr program_;

@@ -1,7 +1,8 @@
 #pragma once
-// A picture the renderer can draw from. The pixels stay in memory, so a texture knows its size without a GL
-// context (headless layout and hit tests behave as in the window); the window's renderer uploads them on
-// first use, and again after setImage().
+// A picture the renderer can draw from. It always knows its size, so headless layout and hit tests behave as
+// in the window; the window's renderer uploads the pixels on first use, and again after setImage(). The
+// pixels of a picture read from a file are let go once they are on the GPU, where nothing reads them back;
+// asking for them again reads the file again.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,10 @@ public:
     // One texel is one design pixel.
     Size getContentSize() const { return {double(image_.width), double(image_.height)}; }
     const std::string& getKey() const { return key_; }
-    const Image& getImage() const { return image_; }
+    // The pixels; read from the file again after the renderer let them go (empty, logged, if it cannot be).
+    const Image& getImage() const;
+    // A texture the cache read from the file its key names, so its pixels can be let go and read again.
+    void setReadFromKey(bool fromKey) { readFromKey_ = fromKey; }
 
     // Replaces the pixels (a label whose text changed); the renderer uploads them again.
     void setImage(Image image);
@@ -47,13 +51,17 @@ public:
         uint64_t revision = 0;
     };
     DeviceObject& deviceObject() const { return device_; }
+    // Called by a renderer once the pixels are uploaded: a texture read from its file frees them.
+    void releasePixels() const;
+    bool holdsPixels() const { return !image_.rgba.empty() || image_.empty(); }
     // Called when a texture with a device object dies, so the renderer can free it; set by the renderer.
     using ReleaseHook = void (*)(const DeviceObject&);
     static void setReleaseHook(ReleaseHook hook);
 
 private:
-    Image image_;
+    mutable Image image_;
     std::string key_;
+    bool readFromKey_ = false;
     bool smooth_ = true;
     uint64_t revision_ = 1;
     mutable DeviceObject device_;

@@ -177,7 +177,7 @@ const std::vector<EventListener*>& EventDispatcher::ordered(EventListener::Type 
 }
 
 // listeners_ changes only when no dispatch runs, so the raw pointers below stay valid throughout.
-void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any userData) {
+void EventDispatcher::dispatchCustomEvent(const std::string& name, EventData userData) {
     EventCustom event{name, std::move(userData), false};
     if (customObserver_) customObserver_(event);
     beginDispatch();

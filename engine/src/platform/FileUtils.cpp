@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -19,9 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::atomic<uint64_t> g_fileSystemCalls{0};
+
+void countCall() { g_fileSystemCalls.fetch_add(1, std::memory_order_relaxed); }
+
 std::string errnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
 
 bool isFile(const fs::path& p) {
+    countCall();
     std::error_code ec;
     return fs::is_regular_file(p, ec);
 }
@@ -85,21 +91,37 @@ void FileUtils::resetInstance() { instance() = FileUtils{}; }
 
 FileUtils::FileUtils() = default;
 
-void FileUtils::setResourceRoot(std::string root) { resourceRoot_ = std::move(root); }
+uint64_t FileUtils::fileSystemCalls() { return g_fileSystemCalls.load(std::memory_order_relaxed); }
+
+void FileUtils::setResourceRoot(std::string root) {
+    resourceRoot_ = std::move(root);
+    forgetFound();
+}
 
 void FileUtils::addSearchPath(std::string path, bool front) {
+    forgetFound();
     if (front)
         searchPaths_.insert(searchPaths_.begin(), std::move(path));
     else
         searchPaths_.push_back(std::move(path));
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_ = std::move(paths);
+    forgetFound();
+}
 
 std::string FileUtils::resolve(std::string_view name) const {
     if (name.empty()) return {};
+    if (name.front() == '/') return isFile(fs::path(name)) ? std::string(name) : std::string{};
+    if (auto known = found_.find(name); known != found_.end()) return known->second;
+    std::string path = search(name);
+    if (!path.empty()) found_.emplace(std::string(name), path);
+    return path;
+}
+
+std::string FileUtils::search(std::string_view name) const {
     const fs::path file(name);
-    if (file.is_absolute()) return isFile(file) ? file.string() : std::string{};
     const fs::path root(resourceRoot_);
     for (const std::string& searchPath : searchPaths_) {
         fs::path candidate = root / searchPath / file;
@@ -120,6 +142,7 @@ bool FileUtils::isFileExist(std::string_view name) const { return !resolve(name)
 std::optional<std::string> FileUtils::getStringFromFile(std::string_view name) const {
     const std::string path = fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
+    countCall();
     std::ifstream in(path, std::ios::binary);
     std::string contents;
     if (in) contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -143,6 +166,7 @@ void FileUtils::setWritablePath(std::string path) {
 }
 
 bool FileUtils::writeStringToFile(std::string_view contents, const std::string& path) const {
+    countCall();
     const std::string temp = path + ".tmp";
     if (writeGate_ && !writeGate_(path, WriteStage::Starting)) {
         logError("cannot save " + path + " (previous file kept): refused by the write gate");
@@ -184,6 +208,8 @@ bool FileUtils::canWriteIn(const std::string& directory) const {
 }
 
 bool FileUtils::removeFile(const std::string& path) const {
+    countCall();
+    forgetFound();
     std::error_code ec;
     const bool removed = fs::remove(path, ec);
     if (ec) logError("cannot remove " + path + ": " + ec.message());
@@ -191,6 +217,8 @@ bool FileUtils::removeFile(const std::string& path) const {
 }
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
+    countCall();
+    forgetFound();
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) logError("cannot rename " + from + " to " + to + ": " + ec.message());

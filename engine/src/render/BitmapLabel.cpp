@@ -1,7 +1,6 @@
 #include "engine/BitmapLabel.h"
 
 #include <algorithm>
-#include <map>
 
 #include "render/LabelText.h"
 
@@ -62,6 +61,7 @@ double BitmapLabel::measure(std::u32string_view run) const {
 void BitmapLabel::layout() {
     lines_.clear();
     placed_.clear();
+    pagesFound_ = false;
     if (!font_) {
         lines_.push_back(text_);
         setContentSize({});
@@ -98,15 +98,25 @@ void BitmapLabel::layout() {
     setContentSize(text_.empty() ? Size{} : Size{widest, height});
 }
 
+// Resolved once a layout: a page is found through the texture cache by path, which costs a look-up.
+void BitmapLabel::findPages() {
+    pages_.clear();
+    for (const PlacedGlyph& p : placed_) {
+        const int page = p.glyph->page;
+        if (std::none_of(pages_.begin(), pages_.end(), [page](const auto& known) { return known.first == page; }))
+            pages_.emplace_back(page, font_->getPageTexture(page));
+    }
+    std::sort(pages_.begin(), pages_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    pagesFound_ = true;
+}
+
 void BitmapLabel::draw(Renderer& renderer, const AffineTransform& world) {
     if (!renderer.isDrawing() || !font_ || placed_.empty()) return;
+    if (!pagesFound_) findPages();
     const Color3B c = getDisplayedColor();
     const Color4B color{c.r, c.g, c.b, getDisplayedOpacity()};
     // Glyphs of one page go in one batch.
-    std::map<int, TexturePtr> pages;
-    for (const PlacedGlyph& p : placed_)
-        if (!pages.count(p.glyph->page)) pages[p.glyph->page] = font_->getPageTexture(p.glyph->page);
-    for (const auto& [page, texture] : pages) {
+    for (const auto& [page, texture] : pages_) {
         if (!texture) continue;
         quads_.clear();
         const Size texSize = texture->getContentSize();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
@@ -52,6 +53,7 @@ Scale9SpritePtr Scale9Sprite::create(const std::string& file, const Rect& rect, 
 
 void Scale9Sprite::setSpriteFrame(SpriteFramePtr frame) {
     frame_ = std::move(frame);
+    piecesFor_ = {};  // a new frame may live where the old one did
     if (!sizeSet_) Node::setContentSize(getOriginalSize());
 }
 
@@ -86,8 +88,14 @@ Rect Scale9Sprite::getEffectiveCapInsets() const {
 }
 
 std::vector<Scale9Sprite::Piece> Scale9Sprite::computePieces() const {
-    std::vector<Piece> pieces;
-    if (!frame_ || !frame_->getTexture()) return pieces;
+    Pieces pieces;
+    fillPieces(pieces);
+    return {pieces.piece.begin(), pieces.piece.begin() + std::ptrdiff_t(pieces.count)};
+}
+
+void Scale9Sprite::fillPieces(Pieces& pieces) const {
+    pieces.count = 0;
+    if (!frame_ || !frame_->getTexture()) return;
     const Size original = frame_->getOriginalSize();
     const Size target = getContentSize();
     const Rect caps = getEffectiveCapInsets();
@@ -112,20 +120,30 @@ std::vector<Scale9Sprite::Piece> Scale9Sprite::computePieces() const {
             Piece piece;
             piece.local = {dx0, target.height - dy1, dx1 - dx0, dy1 - dy0};
             piece.tex = frame_->texCoordsFor({sx0 - trimmed.minX(), sy0 - trimmed.minY(), sx1 - sx0, sy1 - sy0});
-            pieces.push_back(piece);
+            pieces.piece[pieces.count++] = piece;
         }
     }
-    return pieces;
+}
+
+// The pieces depend on the frame, its texture's size, the target size and the insets, and on nothing else.
+const Scale9Sprite::Pieces& Scale9Sprite::currentPieces() {
+    const Texture* texture = frame_ ? frame_->getTexture().get() : nullptr;
+    const PiecesInput input{frame_.get(), texture ? texture->getContentSize() : Size{}, getContentSize(), capInsets_};
+    if (!(input == piecesFor_)) {
+        fillPieces(pieces_);
+        piecesFor_ = input;
+    }
+    return pieces_;
 }
 
 void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!frame_ || !frame_->getTexture() || !renderer.isDrawing()) return;
     const Color3B c = getDisplayedColor();
     const Color4B color{c.r, c.g, c.b, getDisplayedOpacity()};
+    const Pieces& pieces = currentPieces();
     Quad quads[9];
-    size_t n = 0;
-    for (const Piece& piece : computePieces()) quads[n++] = makeQuad(world, piece.local, piece.tex, color);
-    renderer.drawQuads(*frame_->getTexture(), program_.get(), blend_, {quads, n});
+    for (size_t i = 0; i < pieces.count; ++i) quads[i] = makeQuad(world, pieces.piece[i].local, pieces.piece[i].tex, color);
+    renderer.drawQuads(*frame_->getTexture(), program_.get(), blend_, {quads, pieces.count});
 }
 
 }  // namespace engine

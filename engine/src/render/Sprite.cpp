@@ -50,6 +50,7 @@ SpritePtr Sprite::createWithTexture(TexturePtr texture) { return make<Sprite>(wh
 
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
     frame_ = std::move(frame);
+    quadFor_.frame = nullptr;  // a new frame may live where the old one did
     setContentSize(frame_ ? frame_->getOriginalSize() : Size{});
 }
 
@@ -97,10 +98,20 @@ Rect Sprite::getDrawnRect() const { return frame_ ? spriteDrawnRect(*frame_, loo
 
 Quad Sprite::computeQuad(const AffineTransform& world) const { return frame_ ? makeSpriteQuad(*frame_, world, look()) : Quad{}; }
 
+const Quad& Sprite::currentQuad(const AffineTransform& world) {
+    const Color3B c = getDisplayedColor();
+    const QuadInput input{frame_.get(), frame_->getTexture()->getContentSize(), getContentSize(), world,
+                          {c.r, c.g, c.b, getDisplayedOpacity()}, flippedX_, flippedY_};
+    if (!(input == quadFor_)) {
+        quad_ = computeQuad(world);
+        quadFor_ = input;
+    }
+    return quad_;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world) {
     if (!frame_ || !frame_->getTexture() || !renderer.isDrawing()) return;
-    const Quad quad = computeQuad(world);
-    renderer.drawQuads(*frame_->getTexture(), program_.get(), blend_, {&quad, 1});
+    renderer.drawQuads(*frame_->getTexture(), program_.get(), blend_, {&currentQuad(world), 1});
 }
 
 }  // namespace engine

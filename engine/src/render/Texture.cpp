@@ -1,5 +1,9 @@
 #include "engine/Texture.h"
 
+#include <vector>
+
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
@@ -17,8 +21,26 @@ TexturePtr Texture::create(Image image, std::string key) {
     return std::make_shared<Texture>(std::move(image), std::move(key));
 }
 
+const Image& Texture::getImage() const {
+    if (holdsPixels()) return image_;
+    auto again = loadImageFile(key_);
+    if (again && again->width == image_.width && again->height == image_.height) {
+        image_ = std::move(*again);
+    } else {
+        logError("the picture " + key_ + " cannot be read again; its pixels are lost");
+        image_ = Image(image_.width, image_.height);
+    }
+    return image_;
+}
+
+void Texture::releasePixels() const {
+    if (!readFromKey_ || image_.empty()) return;
+    std::vector<uint8_t>().swap(image_.rgba);
+}
+
 void Texture::setImage(Image image) {
     image_ = std::move(image);
+    readFromKey_ = false;  // the file no longer holds these pixels
     ++revision_;
 }
 

@@ -139,6 +139,7 @@ TexturePtr TextureCache::addImage(const std::string& path) {
     auto image = loadImageFile(path);
     if (!image) return nullptr;
     auto texture = Texture::create(std::move(*image), key);
+    texture->setReadFromKey(true);
     textures_[key] = texture;
     return texture;
 }
@@ -193,6 +194,7 @@ void TextureCache::finishAsync(AsyncJob& job) {
         texture = found->second;  // loaded meanwhile by a synchronous call
     } else if (job.image) {
         texture = Texture::create(std::move(*job.image), job.fullPath);
+        texture->setReadFromKey(true);
         textures_[job.fullPath] = texture;
     } else {
         logError("cannot load the picture " + job.name + ": " + job.error);

@@ -48,15 +48,20 @@ Rect LoadingBar::getFillRect() const {
     return {x, 0, width, box.height};
 }
 
-// The picture is drawn through a stencil the width of the fill, so sheet frames of any kind (turned,
-// trimmed, 9-sliced) are cut the same way.
+// The picture is cut to the width of the fill, so sheet frames of any kind (turned, trimmed, 9-sliced) are
+// cut the same way: by a screen rectangle while the bar stands upright (every bar of the game), by a stencil
+// when it is turned or skewed.
 void LoadingBar::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!isVisible()) return;
     const Rect fill = getFillRect();
     const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
-    renderer.beginClip(false, 1);
-    renderer.drawSolidRect(world.concat({1, 0, 0, 1, fill.origin.x, fill.origin.y}), fill.size, {255, 255, 255, 255});
-    renderer.applyClip();
+    if (world.b == 0 && world.c == 0) {
+        renderer.beginRectClip(world.applyToRect(fill));
+    } else {
+        renderer.beginClip(false, 1);
+        renderer.drawSolidRect(world.concat({1, 0, 0, 1, fill.origin.x, fill.origin.y}), fill.size, {255, 255, 255, 255});
+        renderer.applyClip();
+    }
     Widget::visit(renderer, parentTransform);
     renderer.endClip();
 }

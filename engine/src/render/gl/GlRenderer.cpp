@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -184,6 +185,7 @@ void GlRenderer::beginFrame(Size visible) {
     stats_ = {};
     vertices_.clear();
     clips_.clear();
+    stencilClips_ = 0;
     clipOverflow_ = 0;
     writingStencil_ = false;
     stateKnown_ = false;
@@ -196,8 +198,9 @@ void GlRenderer::beginFrame(Size visible) {
         deadPrograms_.clear();
     }
     // Design pixels (origin bottom-left, y up) to clip space.
-    const auto w = static_cast<float>(std::max(1.0, visible.width));
-    const auto h = static_cast<float>(std::max(1.0, visible.height));
+    visible_ = {std::max(1.0, visible.width), std::max(1.0, visible.height)};
+    const auto w = static_cast<float>(visible_.width);
+    const auto h = static_cast<float>(visible_.height);
     std::fill(std::begin(mvp_), std::end(mvp_), 0.0f);
     mvp_[0] = 2.0f / w;
     mvp_[5] = 2.0f / h;
@@ -209,6 +212,7 @@ void GlRenderer::beginFrame(Size visible) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
@@ -239,6 +243,7 @@ GLuint GlRenderer::textureName(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     object.revision = texture.getRevision();
+    texture.releasePixels();
     applied_.texture = object.name;
     return object.name;
 }
@@ -265,7 +270,7 @@ void GlRenderer::drawSolidRect(const AffineTransform& world, Size size, Color4B 
 
 void GlRenderer::drawQuads(const Texture& texture, const ShaderProgram* program, BlendFunc blend,
                            std::span<const Quad> quads) {
-    if (quads.empty() || texture.getImage().empty()) return;
+    if (quads.empty() || texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0) return;
     State next;
     next.texture = textureName(texture);
     next.blend = blend;
@@ -277,6 +282,7 @@ void GlRenderer::drawQuads(const Texture& texture, const ShaderProgram* program,
     }
     if (!vertices_.empty() && !(next == pending_)) flush();
     pending_ = next;
+    if (writingStencil_ && clipOverflow_ == 0 && !clips_.empty()) noteStencilDrawn(quads);
     for (const Quad& q : quads) {
         if (vertices_.size() / 4 >= kMaxQuadsPerDraw) flush();
         vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
@@ -324,18 +330,20 @@ void GlRenderer::flush() {
     vertices_.clear();
 }
 
-// --- Clipping. Clip number i owns stencil bit i; a pixel shows when every open clip's bit says so. ---
+// --- Clipping. Stencil clip number i owns stencil bit i; a pixel shows when every open clip's bit says so.
+// Every bit is clear outside an open clip: the frame starts clear, and a clip erases its bit where it drew
+// when it ends, so no clip clears the whole buffer. Rectangle clips are scissor boxes and own no bit. ---
 
 void GlRenderer::setStencilTest() {
-    if (clips_.empty()) {
+    if (stencilClips_ == 0) {
         glDisable(GL_STENCIL_TEST);
         return;
     }
     GLuint ref = 0, mask = 0;
-    for (size_t i = 0; i < clips_.size(); ++i) {
-        const GLuint bit = 1u << i;
-        mask |= bit;
-        if (!clips_[i].inverted) ref |= bit;
+    for (const Clip& clip : clips_) {
+        if (clip.scissor) continue;
+        mask |= clip.bit;
+        if (!clip.inverted) ref |= clip.bit;
     }
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0);
@@ -343,24 +351,97 @@ void GlRenderer::setStencilTest() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+const GlRenderer::Clip* GlRenderer::innermostScissor() const {
+    for (auto it = clips_.rbegin(); it != clips_.rend(); ++it)
+        if (it->scissor) return &*it;
+    return nullptr;
+}
+
+void GlRenderer::setScissorTest() {
+    const Clip* clip = innermostScissor();
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip->box.x, clip->box.y, clip->box.width, clip->box.height);
+}
+
+// The pixels whose centres lie inside the rectangle, as the rasteriser fills a quad.
+GlRenderer::PixelBox GlRenderer::pixelBox(const Rect& world) const {
+    const double kx = drawableWidth_ / visible_.width, ky = drawableHeight_ / visible_.height;
+    auto edge = [](double v, int limit) { return std::clamp(static_cast<GLint>(std::lround(v)), 0, limit); };
+    const GLint x0 = edge(world.minX() * kx, drawableWidth_), x1 = edge(world.maxX() * kx, drawableWidth_);
+    const GLint y0 = edge(world.minY() * ky, drawableHeight_), y1 = edge(world.maxY() * ky, drawableHeight_);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void GlRenderer::noteStencilDrawn(std::span<const Quad> quads) {
+    Clip& clip = clips_.back();
+    if (clip.scissor) return;
+    for (const Quad& q : quads) {
+        for (const QuadVertex& v : {q.bl, q.br, q.tl, q.tr}) {
+            if (!clip.drewAny) {
+                clip.minX = clip.maxX = v.x;
+                clip.minY = clip.maxY = v.y;
+                clip.drewAny = true;
+            }
+            clip.minX = std::min(clip.minX, v.x);
+            clip.maxX = std::max(clip.maxX, v.x);
+            clip.minY = std::min(clip.minY, v.y);
+            clip.maxY = std::max(clip.maxY, v.y);
+        }
+    }
+}
+
+void GlRenderer::eraseStencil(const Clip& clip) {
+    if (!clip.drewAny) return;
+    // A pixel beyond the bounds on each side, for quads whose edges fall between pixel centres.
+    const PixelBox box = pixelBox({clip.minX - 1.0, clip.minY - 1.0, clip.maxX - clip.minX + 2.0,
+                                   clip.maxY - clip.minY + 2.0});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+    glStencilMask(clip.bit);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    setScissorTest();
+}
+
 void GlRenderer::beginClip(bool inverted, float alphaThreshold) {
     flush();
-    if (clips_.size() >= kStencilBits || clipOverflow_ > 0) {
+    if (stencilClips_ >= kStencilBits || clipOverflow_ > 0) {
         if (clipOverflow_++ == 0) logWarning("clipping nested deeper than the stencil allows; drawn unclipped");
         writingStencil_ = true;
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilMask(0);
         return;
     }
-    const GLuint bit = 1u << clips_.size();
-    clips_.push_back({inverted, alphaThreshold});
+    const GLuint bit = 1u << stencilClips_++;
+    Clip clip;
+    clip.inverted = inverted;
+    clip.alphaThreshold = alphaThreshold;
+    clip.bit = bit;
+    clips_.push_back(clip);
     writingStencil_ = true;
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
-    glClear(GL_STENCIL_BUFFER_BIT);
     // Every stencil fragment fails the test, sets the bit and leaves the colour alone.
     glStencilFunc(GL_NEVER, GLint(bit), bit);
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+}
+
+void GlRenderer::beginRectClip(const Rect& world) {
+    flush();
+    Clip clip;
+    clip.scissor = true;
+    clip.box = pixelBox(world);
+    if (const Clip* outer = innermostScissor()) {
+        const GLint x0 = std::max(clip.box.x, outer->box.x), y0 = std::max(clip.box.y, outer->box.y);
+        const GLint x1 = std::min(clip.box.x + clip.box.width, outer->box.x + outer->box.width);
+        const GLint y1 = std::min(clip.box.y + clip.box.height, outer->box.y + outer->box.height);
+        clip.box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    clips_.push_back(clip);
+    setScissorTest();
 }
 
 void GlRenderer::applyClip() {
@@ -380,7 +461,15 @@ void GlRenderer::endClip() {
         --clipOverflow_;
         return;
     }
-    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty()) return;
+    const Clip ended = clips_.back();
+    clips_.pop_back();
+    if (ended.scissor) {
+        setScissorTest();
+        return;
+    }
+    --stencilClips_;
+    eraseStencil(ended);
     setStencilTest();
 }
 

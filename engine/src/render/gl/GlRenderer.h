@@ -36,6 +36,7 @@ public:
     void beginClip(bool inverted, float alphaThreshold) override;
     void applyClip() override;
     void endClip() override;
+    void beginRectClip(const Rect& world) override;
     void finish() override;
     std::optional<Image> readFramePixels() override;
     FrameStats getFrameStats() const override { return stats_; }
@@ -55,9 +56,20 @@ private:
         float alphaThreshold = 1;
         bool operator==(const State&) const = default;
     };
+    // A box of frame-buffer pixels, origin bottom-left.
+    struct PixelBox {
+        GLint x = 0, y = 0;
+        GLsizei width = 0, height = 0;
+    };
     struct Clip {
+        bool scissor = false;  // a rectangle cut by the scissor box, which owns no stencil bit
         bool inverted = false;
         float alphaThreshold = 1;
+        GLuint bit = 0;        // a stencil clip's bit
+        PixelBox box;          // a scissor clip's box, inside every enclosing one
+        // World bounds of what a stencil clip wrote, erased again when it ends.
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        bool drewAny = false;
     };
 
     Program* build(const std::string& what, const std::string& vertex, const std::string& fragment);
@@ -66,6 +78,11 @@ private:
     void flush();
     void applyState();
     void setStencilTest();
+    void setScissorTest();
+    PixelBox pixelBox(const Rect& world) const;
+    const Clip* innermostScissor() const;
+    void noteStencilDrawn(std::span<const Quad> quads);
+    void eraseStencil(const Clip& clip);
 
     static void releaseTexture(const Texture::DeviceObject& object);
     static void releaseProgram(const ShaderProgram::DeviceObject& object);
@@ -85,6 +102,8 @@ private:
     State applied_;      // what the context is set to
     bool stateKnown_ = false;
     std::vector<Clip> clips_;
+    size_t stencilClips_ = 0;
+    Size visible_{1, 1};
     bool writingStencil_ = false;
     size_t clipOverflow_ = 0;  // clips nested deeper than the stencil has bits, which clip nothing
     std::vector<GLuint> deadTextures_, deadPrograms_;

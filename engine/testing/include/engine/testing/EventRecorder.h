@@ -2,7 +2,6 @@
 // Records the custom events sent while it lives, in the order they were sent, with the frame each went out
 // in. It only watches: it takes no listener slot, changes no delivery order, and sees an event even when a
 // listener stopped it. Keep it to the events named, or (none named) every custom event.
-#include <any>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -17,7 +16,7 @@ class EventRecorder {
 public:
     struct Heard {
         std::string name;
-        std::any userData;
+        EventData userData;
         uint64_t frame = 0;
     };
 
@@ -38,7 +37,7 @@ public:
         std::vector<T> out;
         for (const auto& e : events_)
             if (e.name == name)
-                if (const T* p = std::any_cast<T>(&e.userData)) out.push_back(*p);
+                if (const T* p = e.userData.get<T>()) out.push_back(*p);
         return out;
     }
     void clear() { events_.clear(); }

@@ -1,0 +1,191 @@
+// What a steady frame of the game costs, as a player's frames run: the director's whole frame (touches,
+// timers, actions, the battle's step, the HUD, drawing) into a renderer that only counts, or into the
+// window's renderer (offscreen GL). Two screens:
+//   Hub         the main menu standing after its entrance, 240 frames;
+//   BattlePeak  level 51 flown by the autopilot with its HUD; the 60 frames with the most enemy bullets.
+// The time is the main thread's CPU time a frame (manual time); counters: allocs_per_frame (heap
+// allocations), file_calls_per_frame (questions to the file system through the engine's file helper), and
+// for the battle the enemy bullets alive in the window. The window's run adds peak_rss_mb, the most memory
+// the process has held resident.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioUtil.h"
+#include "Autopilot.h"
+#include "app/BattleEvents.h"
+#include "app/GameFiles.h"
+#include "app/MyApp.h"
+#include "app/layers/BattleView.h"
+#include "app/layers/MainLayer.h"
+#include "app/scenes/MainScene.h"
+#include "app/tables/dataLevel.h"
+#include "app/tables/dataUser.h"
+#include "engine/FileUtils.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/RecordingRenderer.h"
+#include "engine/testing/Screenshots.h"
+
+#include "HeapCounter.h"
+
+namespace {
+
+constexpr int kLevel = 51, kTopItemLevel = 60, kPeakWindow = 60, kHubSettle = 600, kHubFrames = 240;
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// VmHWM: the most the process has held resident so far.
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// One frame's cost, taken around the director's frame only.
+struct FrameCost {
+    double seconds = 0;
+    uint64_t allocations = 0, fileCalls = 0;
+    size_t enemyBullets = 0;
+};
+
+FrameCost measureFrame(engine::test::Harness& harness) {
+    const uint64_t allocs = g_allocations.load(), files = engine::FileUtils::fileSystemCalls();
+    const double start = threadSeconds();
+    harness.stepFrames(1);
+    return {threadSeconds() - start, g_allocations.load() - allocs, engine::FileUtils::fileSystemCalls() - files, 0};
+}
+
+void report(benchmark::State& state, const FrameCost* frames, size_t count) {
+    FrameCost sum;
+    for (size_t i = 0; i < count; ++i) {
+        sum.seconds += frames[i].seconds;
+        sum.allocations += frames[i].allocations;
+        sum.fileCalls += frames[i].fileCalls;
+        sum.enemyBullets += frames[i].enemyBullets;
+    }
+    const double n = count ? double(count) : 1;
+    state.SetIterationTime(sum.seconds / n);
+    state.counters["allocs_per_frame"] = double(sum.allocations) / n;
+    state.counters["file_calls_per_frame"] = double(sum.fileCalls) / n;
+    state.counters["frames"] = double(count);
+    if (sum.enemyBullets) state.counters["enemy_bullets"] = double(sum.enemyBullets) / n;
+}
+
+// The game started as the player finds it on a later day: tables, profile, sound switches, the four items
+// at the top level so the plane clears the last level.
+struct Game {
+    engine::test::Harness harness;
+    std::unique_ptr<engine::test::GlWindow> window;
+
+    explicit Game(bool inWindow) {
+        if (inWindow) window = std::make_unique<engine::test::GlWindow>();
+        useGameResources(STARWING_SOURCE_DIR);
+        harness.setClock({2026, 12, 30, 8, 0, 0});
+        AudioUtil::reset();
+        AudioUtil::init();
+        MyApp::load();
+        for (auto* all : {&dataUser::getAllBody, &dataUser::getAllArmor, &dataUser::getAllWingman, &dataUser::getAllWeapon}) {
+            const auto records = all(true);
+            if (!records.empty()) records.front()->level = kTopItemLevel;
+        }
+        dataUser::writePlayerData2File();
+        autopilot::setBattleTips(0);
+        if (!inWindow) harness.recordDrawing(engine::test::RecordingRenderer::Keep::CountsOnly);
+    }
+    ~Game() {
+        engine::Director::resetInstance();
+        AudioUtil::reset();
+    }
+    bool ok() const { return !window || window->ok(); }
+};
+
+void hubFrames(benchmark::State& state, bool inWindow) {
+    for (auto _ : state) {
+        Game game(inWindow);
+        if (!game.ok()) return state.SkipWithError("no GL context can be made here");
+        MyApp::enterIndexScene();
+        game.harness.stepFrames(kHubSettle);
+        std::vector<FrameCost> frames(kHubFrames);
+        for (FrameCost& f : frames) f = measureFrame(game.harness);
+        report(state, frames.data(), frames.size());
+    }
+}
+
+// The whole level, frame by frame; then the window of frames with the most enemy bullets.
+void battlePeakFrames(benchmark::State& state, bool inWindow) {
+    for (auto _ : state) {
+        Game game(inWindow);
+        if (!game.ok()) return state.SkipWithError("no GL context can be made here");
+        const auto info = dataLevel::getLevelInfo(kLevel);
+        MyApp::enterLoadingScene(kLevel, info ? info->enemyPower : 0);
+        std::vector<FrameCost> frames;
+        frames.reserve(60 * 60 * 20);
+        auto battle = [&]() -> MainLayer* {
+            auto* scene = dynamic_cast<MainScene*>(game.harness.scene());
+            return scene && !game.harness.director().isChangingScene() ? scene->battle() : nullptr;
+        };
+        game.harness.stepUntil([&] { return battle() != nullptr; }, 60 * 60, "the battle");
+        if (!battle()) return state.SkipWithError("the battle did not start");
+        size_t peakBullets = 0;
+        autopilot::Autopilot pilot({.maxFrames = 60 * 60 * 20});
+        const auto outcome = pilot.fly(
+            [&] {
+                if (battle()->view().plane().isDown()) sendBattleEvent(kMainLayerEvent, {"cbtLife", std::nullopt});
+                FrameCost f = measureFrame(game.harness);
+                if (MainLayer* after = battle()) {
+                    f.enemyBullets = after->view().enemyBullets().size();
+                    peakBullets = after->view().peaks().enemyBullets;
+                }
+                if (frames.size() < frames.capacity()) frames.push_back(f);
+            },
+            [&] { return !battle() || battle()->view().victoryShown(); }, [&] { return battle(); });
+        if (!outcome.finished) return state.SkipWithError(outcome.report.c_str());
+        size_t best = 0, bestBullets = 0, bullets = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            bullets += frames[i].enemyBullets;
+            if (i >= kPeakWindow) bullets -= frames[i - kPeakWindow].enemyBullets;
+            if (i + 1 >= kPeakWindow && bullets > bestBullets) {
+                bestBullets = bullets;
+                best = i + 1 - kPeakWindow;
+            }
+        }
+        const size_t count = std::min<size_t>(kPeakWindow, frames.size() - best);
+        report(state, frames.data() + best, count);
+        state.counters["peak_at_frame"] = double(best);
+        state.counters["peak_enemy_bullets"] = double(peakBullets);
+        if (inWindow) state.counters["peak_rss_mb"] = peakResidentMb();
+    }
+}
+
+void BM_HubFrame(benchmark::State& state) { hubFrames(state, false); }
+void BM_HubFrameInWindow(benchmark::State& state) { hubFrames(state, true); }
+void BM_BattlePeakFrame(benchmark::State& state) { battlePeakFrames(state, false); }
+void BM_BattlePeakFrameInWindow(benchmark::State& state) { battlePeakFrames(state, true); }
+
+BENCHMARK(BM_HubFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattlePeakFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HubFrameInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattlePeakFrameInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
