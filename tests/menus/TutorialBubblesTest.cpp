@@ -3,28 +3,23 @@
 // Each bubble stays whole on the screen and its texts do not run into each other.
 #include "MenuFixture.h"
 
-#include <algorithm>
-
 #include "app/layers/ConsolidateLayer.h"
 #include "app/layers/PlaneLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/MainScene.h"
 #include "engine/BitmapLabel.h"
+#include "engine/testing/ScreenBox.h"
 
 namespace menus_test {
 namespace {
+
+using engine::test::screenBox;
 
 class TutorialBubbles : public MenuTest, public ::testing::WithParamInterface<double> {
 protected:
     TutorialBubbles() : MenuTest(engine::Size{640, GetParam()}) {}
 
-    // The node's box on the screen (none of these nodes is turned).
-    static engine::Rect screenBox(const engine::Node& node) {
-        const engine::Size size = node.getContentSize();
-        const engine::Vec2 a = node.convertToWorldSpace({0, 0}), b = node.convertToWorldSpace({size.width, size.height});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    }
     void expectOnScreen(const engine::Node& node, const char* what) const {
         const engine::Rect box = screenBox(node);
         EXPECT_GE(box.minX(), 0) << what;
