@@ -267,6 +267,12 @@ TEST_F(ArmatureTest, TheFileBringsItsSpriteSheets) {
     ASSERT_TRUE(ArmatureDataCache::instance().addFile(path));
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
     EXPECT_EQ(Armature::create("b1")->getContentSize(), Size(32, 32));
+    // The loading screen clears the frames nothing holds while the skeleton stays cached; adding the file
+    // again brings its frames back before any armature asks for them.
+    engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    ASSERT_FALSE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
+    ASSERT_TRUE(ArmatureDataCache::instance().addFile(path));
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
     ArmatureDataCache::instance().removeFile(path);
     EXPECT_FALSE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
     EXPECT_TRUE(errors.empty());

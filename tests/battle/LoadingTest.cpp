@@ -42,8 +42,8 @@ TEST_F(Loading, LevelsWithABossLoadTheWarningAndEveryBossSkeletonOthersNeither) 
                            preload.sheets.end();
         EXPECT_EQ(warns, r.warning) << "level " << r.level;
         EXPECT_EQ(!preload.skeletons.empty(), r.warning) << "level " << r.level;
-        EXPECT_EQ(preload.sheets.size(), (r.warning ? 1u : 0u) + 13u)
-            << "the art set's sheet, the actors' eight and the four the battle shows later";
+        EXPECT_EQ(preload.sheets.size(), (r.warning ? 1u : 0u) + 14u)
+            << "the art set's sheet, the actors' eight and the five the battle shows later";
     }
     EXPECT_EQ(BattlePreload::forLevel(1).skeletons, std::vector<std::string>{"res/boss/b5"}) << "level 1 ends with boss 500002";
 }
@@ -59,6 +59,7 @@ TEST_F(Loading, TheScreenPreloadsThenEntersTheBattleOnceWithItsOwnArguments) {
     EXPECT_EQ(battle->enemyPower(), 1500);
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("warning_arrow.png"));
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("bb2_21.png"));
+    EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("hongsequan.png")) << "the tip bubbles' ring";
     EXPECT_TRUE(engine::AnimationCache::instance().hasAnimation("burn"));
     bool preloaded = false;
     for (const auto& call : engine::AudioEngine::instance().getRecordedCalls())

@@ -187,5 +187,63 @@ TEST_F(SpriteSheets, UnusedFramesAndTexturesGoWhileHeldOnesStay) {
     EXPECT_FALSE(textures.hasTexture(path("a.png")));
 }
 
+// The loading screen clears what nothing holds; a screen after it asks for its frames by name and must get
+// them, pictures and all, whatever was cleared before, unless the sheet itself was removed on purpose.
+TEST_F(SpriteSheets, ClearedFramesComeBackWithTheirSheetWhenAskedFor) {
+    writePicture("a.png", filled(8, 8, {255, 0, 0, 255}));
+    const std::string sheet = sheetStart() + frame2("kept.png", "{{0,0},{8,8}}", "{0,0}", false, "{8,8}") +
+                              frame2("dropped.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") + sheetEnd(2, "a.png");
+    const std::string a = path("a.plist");
+    auto& frames = SpriteFrameCache::instance();
+    auto& textures = TextureCache::instance();
+    enum class Then { Ask, RemoveSheet, DeleteFile };
+    struct Case {
+        const char* name;
+        bool givenTexture;  // the sheet was added onto a texture loaded before, as the start-up preload does
+        int clearings;      // the held frame is let go after the first
+        const char* asked;
+        Then then;
+        bool comesBack;
+    } const cases[] = {
+        {"asked for after one clearing", false, 1, "dropped.png", Then::Ask, true},
+        {"a held frame let go and cleared by a later clearing", false, 2, "kept.png", Then::Ask, true},
+        {"a sheet added onto a loaded texture", true, 1, "dropped.png", Then::Ask, true},
+        {"its sheet removed on purpose", false, 1, "dropped.png", Then::RemoveSheet, false},
+        {"its sheet's file gone since", false, 1, "dropped.png", Then::DeleteFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frames.removeSpriteFrames();
+        writeFile("a.plist", sheet);
+        errors.clear();
+        ASSERT_TRUE(c.givenTexture ? frames.addSpriteFramesWithFile(a, textures.addImage(path("a.png")))
+                                   : frames.addSpriteFramesWithFile(a));
+        auto held = Sprite::createWithSpriteFrameName("kept.png");
+        for (int i = 0; i < c.clearings; ++i) {
+            frames.removeUnusedSpriteFrames();
+            textures.removeUnusedTextures();
+            held.reset();
+        }
+        EXPECT_FALSE(frames.hasSpriteFrame("dropped.png")) << "cleared from memory";
+        if (c.then == Then::RemoveSheet) frames.removeSpriteFramesFromFile(a);
+        if (c.then == Then::DeleteFile) std::filesystem::remove(a);
+
+        auto asked = Sprite::createWithSpriteFrameName(c.asked);
+        EXPECT_EQ(asked->getTexture() != nullptr, c.comesBack);
+        if (c.comesBack) {
+            EXPECT_EQ(asked->getContentSize(), std::string(c.asked) == "kept.png" ? Size(8, 8) : Size(4, 4));
+            EXPECT_TRUE(frames.hasSpriteFrame("kept.png") && frames.hasSpriteFrame("dropped.png"))
+                << "the whole sheet came back";
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        }
+        if (c.then == Then::DeleteFile) {
+            EXPECT_TRUE(logged("cannot read the sprite sheet"));
+            const size_t logs = errors.size();
+            EXPECT_EQ(frames.getSpriteFrameByName(c.asked), nullptr);
+            EXPECT_EQ(errors.size(), logs) << "a sheet that cannot be read again is tried once";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace render_test

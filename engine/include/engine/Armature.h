@@ -37,7 +37,8 @@ public:
     ~ArmatureDataCache();
 
     // Reads the file (".json" may be left out) and its sprite sheets. A file already added is not read
-    // again. False (logged) when it cannot be read.
+    // again, but its sheets are added again if their frames were cleared. False (logged) when it cannot be
+    // read.
     bool addFile(const std::string& path);
     // Forgets the file's armatures and removes its sheets' frames. Armatures already built keep working.
     void removeFile(const std::string& path);

@@ -2,6 +2,10 @@
 // Sprite frames by name, read from sprite sheets: XML property lists ("format" 1, 2 or 3) that map frame
 // names to rectangles of one texture. Frame names are one namespace across all sheets: a later sheet's frame
 // replaces an earlier one of the same name.
+//
+// Clearing the unused frames only frees memory: the cache remembers which sheet each cleared frame came
+// from and reads that sheet again when the frame is next asked for, so a screen (or a skeleton cached
+// before the clearing) finds its pictures whatever the screens before it cleared.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +30,10 @@ public:
     void addSpriteFrame(SpriteFramePtr frame, const std::string& name);
     bool isSheetLoaded(const std::string& plistPath) const;
 
-    // Null when there is no frame of that name (not logged: callers use this to test for a frame).
-    SpriteFramePtr getSpriteFrameByName(const std::string& name) const;
+    // Null when there is no frame of that name (not logged: callers use this to test for a frame). A frame
+    // cleared as unused comes back with its sheet, read again.
+    SpriteFramePtr getSpriteFrameByName(const std::string& name);
+    // Whether the frame is in memory now; a cleared one is not, though asking for it brings it back.
     bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
     size_t size() const { return frames_.size(); }
 
@@ -35,18 +41,30 @@ public:
     void removeSpriteFramesFromFile(const std::string& plistPath);
     void removeSpriteFrameByName(const std::string& name);
     // Forgets the frames that nothing but the cache holds. A sheet that lost frames counts as not added,
-    // so adding it again brings all its frames back.
+    // so adding it again brings all its frames back; so does asking for one of the frames it lost.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
 
 private:
+    // Where a sheet was read from, to read it again.
+    struct SheetSource {
+        std::string plist, texture;
+    };
+
     std::string sheetKey(const std::string& plistPath) const;
     void addSheet(const std::string& key, SpriteSheet sheet, const TexturePtr& texture);
+    void forgetCleared(const std::string& key);
+    // The frame no longer counts as its sheet's.
+    void disown(const std::string& name);
 
     std::unordered_map<std::string, SpriteFramePtr> frames_;
-    // Which sheet added each frame name, and the names each sheet added.
+    // Which sheet added each frame name, and the names each sheet added (a sheet thinned by the clearing is
+    // gone from sheets_, while its frames still in use keep their owner).
     std::unordered_map<std::string, std::string> owner_;
     std::unordered_map<std::string, std::vector<std::string>> sheets_;
+    // Frames cleared as unused, by name, with the sheet that holds them; and where each sheet came from.
+    std::unordered_map<std::string, std::string> cleared_;
+    std::unordered_map<std::string, SheetSource> sources_;
 };
 
 }  // namespace engine

@@ -36,7 +36,12 @@ ArmatureDataCache::~ArmatureDataCache() = default;
 
 bool ArmatureDataCache::addFile(const std::string& path) {
     const std::string key = withoutJson(path);
-    if (files_.count(key)) return true;
+    if (auto known = files_.find(key); known != files_.end()) {
+        // Its data is kept, but its frames may have been cleared since: they are read again now rather
+        // than when the first armature asks for them.
+        for (const std::string& sheet : known->second.sheets) SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+        return true;
+    }
     const std::string file = key + ".json";
     auto text = FileUtils::instance().getStringFromFile(file);
     if (!text) {

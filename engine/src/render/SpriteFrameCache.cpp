@@ -65,6 +65,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
         logError("the sprite sheet " + plistPath + " has no texture: cannot load " + texture);
         return false;
     }
+    sources_[key] = {plistPath, texture};
     addSheet(key, std::move(*sheet), loaded);
     return true;
 }
@@ -78,6 +79,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, Tex
     if (sheets_.count(key)) return true;
     auto sheet = readSheet(plistPath);
     if (!sheet) return false;
+    // A texture made in code has no file to read again.
+    if (!texture->getKey().empty()) sources_[key] = {plistPath, texture->getKey()};
     addSheet(key, std::move(*sheet), texture);
     return true;
 }
@@ -89,11 +92,9 @@ void SpriteFrameCache::addSheet(const std::string& key, SpriteSheet sheet, const
     for (const SheetFrame& f : sheet.frames) {
         frames_[f.name] = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.sourceSize);
         // A frame another sheet added before now belongs to this one.
-        if (auto previous = owner_.find(f.name); previous != owner_.end() && previous->second != key) {
-            auto& theirs = sheets_[previous->second];
-            theirs.erase(std::remove(theirs.begin(), theirs.end(), f.name), theirs.end());
-        }
+        if (auto previous = owner_.find(f.name); previous != owner_.end() && previous->second != key) disown(f.name);
         owner_[f.name] = key;
+        cleared_.erase(f.name);
         names.push_back(f.name);
     }
 }
@@ -101,20 +102,33 @@ void SpriteFrameCache::addSheet(const std::string& key, SpriteSheet sheet, const
 void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& name) {
     if (!frame) return;
     frames_[name] = std::move(frame);
-    if (auto previous = owner_.find(name); previous != owner_.end()) {
-        auto& theirs = sheets_[previous->second];
-        theirs.erase(std::remove(theirs.begin(), theirs.end(), name), theirs.end());
-        owner_.erase(previous);
-    }
+    cleared_.erase(name);
+    disown(name);
 }
 
-SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
+    if (auto it = frames_.find(name); it != frames_.end()) return it->second;
+    auto cleared = cleared_.find(name);
+    if (cleared == cleared_.end()) return nullptr;
+    const auto source = sources_.find(cleared->second);
+    // Asked once: a sheet that cannot be read again (logged) is not tried on every later request.
+    cleared_.erase(cleared);
+    if (source == sources_.end()) return nullptr;
+    const SheetSource from = source->second;
+    addSpriteFramesWithFile(from.plist, from.texture);
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;
 }
 
+void SpriteFrameCache::forgetCleared(const std::string& key) {
+    std::erase_if(cleared_, [&key](const auto& entry) { return entry.second == key; });
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
-    auto sheet = sheets_.find(sheetKey(plistPath));
+    const std::string key = sheetKey(plistPath);
+    // Removed on purpose: none of its frames comes back unless the sheet is added again.
+    forgetCleared(key);
+    auto sheet = sheets_.find(key);
     if (sheet == sheets_.end()) return;
     for (const std::string& name : sheet->second) {
         frames_.erase(name);
@@ -125,30 +139,34 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     frames_.erase(name);
-    if (auto owner = owner_.find(name); owner != owner_.end()) {
-        auto& names = sheets_[owner->second];
+    cleared_.erase(name);
+    disown(name);
+}
+
+void SpriteFrameCache::disown(const std::string& name) {
+    auto owner = owner_.find(name);
+    if (owner == owner_.end()) return;
+    if (auto sheet = sheets_.find(owner->second); sheet != sheets_.end()) {
+        auto& names = sheet->second;
         names.erase(std::remove(names.begin(), names.end(), name), names.end());
-        owner_.erase(owner);
     }
+    owner_.erase(owner);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-    std::vector<std::string> unused;
-    for (const auto& [name, frame] : frames_)
-        if (frame.use_count() == 1) unused.push_back(name);
-    std::vector<std::string> thinned;
-    for (const std::string& name : unused) {
-        if (auto owner = owner_.find(name); owner != owner_.end()) thinned.push_back(owner->second);
+    std::vector<std::pair<std::string, std::string>> unused;  // name, its sheet (empty when added alone)
+    for (const auto& [name, frame] : frames_) {
+        if (frame.use_count() != 1) continue;
+        const auto owner = owner_.find(name);
+        unused.emplace_back(name, owner == owner_.end() ? std::string{} : owner->second);
+    }
+    for (const auto& [name, key] : unused) {
         removeSpriteFrameByName(name);
+        if (!key.empty()) cleared_[name] = key;
     }
     // A sheet that lost any frame is read again in full when it is next added, so nobody finds half a
-    // sheet; its frames still in use stay until they are unused too.
-    for (const std::string& key : thinned) {
-        if (auto sheet = sheets_.find(key); sheet != sheets_.end()) {
-            for (const std::string& name : sheet->second) owner_.erase(name);
-            sheets_.erase(sheet);
-        }
-    }
+    // sheet; its frames still in use stay, still known as its own, until they are unused too.
+    for (const auto& [name, key] : unused) sheets_.erase(key);
     std::erase_if(sheets_, [](const auto& entry) { return entry.second.empty(); });
 }
 
@@ -156,6 +174,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     owner_.clear();
     sheets_.clear();
+    cleared_.clear();
 }
 
 }  // namespace engine

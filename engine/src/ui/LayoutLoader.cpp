@@ -294,7 +294,7 @@ std::optional<PictureRef> Builder::picture(Element& e, const char* key) {
     if (!ref) return std::nullopt;
     if (ref->type == TextureResType::Plist) {
         const std::string frame = !ref->name.empty() && ref->name[0] == '#' ? ref->name.substr(1) : ref->name;
-        if (SpriteFrameCache::instance().hasSpriteFrame(frame)) return ref;
+        if (SpriteFrameCache::instance().getSpriteFrameByName(frame)) return ref;
         missing(e, "\"" + std::string(key) + "\" names no loaded sprite frame \"" + ref->name + "\"");
         return std::nullopt;
     }

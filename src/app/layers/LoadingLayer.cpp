@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kLoadingFile = "res/animation/loading";
 constexpr const char* kLoadingArmature = "loading";
 constexpr int kEnemyHpBars = 4;
+constexpr const char* kTipSheet = "res/cui/newui/qitatishi.plist";
 
 struct CachedAnimation {
     const char* name;
@@ -68,8 +69,9 @@ BattlePreload BattlePreload::forLevel(int levelId) {
                               GAME_IMAGE::REWARD_FILE, GAME_IMAGE::JET_FILE, GAME_IMAGE::BB_ANIM_FILE})
         out.sheets.push_back(sheet);
     // What the battle would otherwise read from disk on its way: the enemy beams, the banners of its end,
-    // the guides and the resume count. Loaded here, they cost no frame of the fight.
-    for (const char* sheet : {EnemyLaser::kSheet, GAME_IMAGE::GAME_OVER_FILE, GAME_IMAGE::GUIDE_FILE,
+    // the guides with the ring of their tip bubbles, and the resume count. Loaded here, they cost no frame
+    // of the fight.
+    for (const char* sheet : {EnemyLaser::kSheet, GAME_IMAGE::GAME_OVER_FILE, GAME_IMAGE::GUIDE_FILE, kTipSheet,
                               GAME_IMAGE::NUM_ANIM_FILE})
         out.sheets.push_back(sheet);
     return out;

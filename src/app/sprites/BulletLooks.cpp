@@ -101,7 +101,7 @@ const std::vector<engine::SpriteFramePtr>& burstFrames() {
 
 void refresh() {
     Registry& r = registry();
-    const auto& cache = engine::SpriteFrameCache::instance();
+    auto& cache = engine::SpriteFrameCache::instance();
     for (Look& look : r.looks) {
         if (!look.frames.empty() && cache.getSpriteFrameByName(look.names.front()) != look.frames.front()) {
             look.frames.clear();
