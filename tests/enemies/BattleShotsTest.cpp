@@ -77,6 +77,26 @@ TEST_F(BattleShots, ABossFightWithItsPartsFiringAndABeamCuttingAtIt) {
     EXPECT_NE(render_test::pixelAt(shown, 320, 700), render_test::pixelAt(shown, 30, 940)) << "the boss stands there";
 }
 
+TEST_F(BattleShots, ThePlayersBeamIsLightOverTheScene) {
+    REQUIRE_GL(window);
+    scene->addChild(engine::make<engine::LayerColor>(engine::Color4B{150, 60, 60, 255}, engine::Size{640, 960}), 0);
+    auto beam = playerBeam({320, 200}, "l1");
+    for (int f = 0; f < 5; ++f) beam->update();
+    beam->setVisible(false);
+    const engine::Image without = window.frame();
+    beam->setVisible(true);
+    const engine::Image with = window.frame();
+    for (double y : {300.0, 700.0}) {
+        SCOPED_TRACE(y);
+        const engine::Color4B under = render_test::pixelAt(without, 320, y), core = render_test::pixelAt(with, 320, y);
+        EXPECT_GE(core.r, under.r) << "light adds to the scene";
+        EXPECT_GT(render_test::brightness(core), render_test::brightness(under) + 200);
+        const engine::Color4B edge = render_test::pixelAt(with, 320 + 62, y), edgeUnder = render_test::pixelAt(without, 320 + 62, y);
+        EXPECT_LE(std::abs(render_test::brightness(edge) - render_test::brightness(edgeUnder)), 12)
+            << "the picture's black edge leaves the scene as it is";
+    }
+}
+
 class EnemyBeamShots : public BattleShots {
 protected:
     EnemyBeamShots() {

@@ -3,10 +3,13 @@
 
 #include "HangarFixture.h"
 #include "app/layers/EquipmentLayer.h"
+#include "app/layers/GoodsIcon.h"
+#include "app/layers/GoodsRow.h"
 #include "app/layers/SelectEquimentLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/testing/ScreenBox.h"
 #include "engine/ui/TextBMFont.h"
 
 namespace hangar_test {
@@ -17,6 +20,18 @@ using EquipmentLists = HangarTest;
 std::string textOf(engine::Node* row, const char* name) {
     auto* text = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::seekWidgetByName(row, name));
     return text ? text->getString() : "<none>";
+}
+
+// The icon and a shown description keep inside the row's border (4 px wide, and 4 px more off it).
+void expectInsideTheRow(engine::Node* row) {
+    const engine::Rect inside = engine::test::shrunk(engine::test::screenBox(*row), 8, 8);
+    engine::Node* frame = engine::ui::seekWidgetByName(row, GoodsRow::kIcon)->getChildByName(GoodsIcon::kFrameName);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*frame), inside)) << "the icon";
+    engine::Node* effect = engine::ui::seekWidgetByName(row, GoodsRow::kEffect);
+    if (effect->isVisible()) {
+        EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*effect), inside)) << "the description";
+    }
 }
 
 TEST_F(EquipmentLists, RowsShowStatSkillAndTheWornMark) {
@@ -38,6 +53,7 @@ TEST_F(EquipmentLists, RowsShowStatSkillAndTheWornMark) {
         EXPECT_EQ(textOf(worn, "skillName"), c.skill);
         EXPECT_EQ(widget(worn, "effect")->isVisible(), std::string(c.skill) != "无");
         EXPECT_NE(widget(worn, "CheckBox"), nullptr);
+        expectInsideTheRow(worn);
 
         engine::Node* equipment = open(EquipmentLayer::create(c.slot));
         auto* rows = dynamic_cast<engine::ui::ListView*>(widget(equipment, "ListView_8"));
@@ -46,6 +62,7 @@ TEST_F(EquipmentLists, RowsShowStatSkillAndTheWornMark) {
         EXPECT_EQ(textOf(rows->getItem(0), "stat").find("/s"), std::string::npos);
         auto* button = dynamic_cast<engine::ui::Button*>(widget(rows->getItem(0), "Button_equip"));
         EXPECT_EQ(button->getTitleText(), "已装备");
+        expectInsideTheRow(rows->getItem(0));
         scene->removeAllChildren();
     }
 }

@@ -8,6 +8,7 @@
 #include "app/layers/EquipmentLayer.h"
 #include "app/layers/PlaneItemDialog.h"
 #include "app/layers/PlaneLayer.h"
+#include "engine/testing/ScreenBox.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -44,6 +45,20 @@ TEST_F(Hangar, SlotsShowCaptionLevelStatAndThePlanesPower) {
     EXPECT_EQ(text(panel, "Image_8/Image_30_0_1/Label_31_0"), "副机 Lv. 1/20");
     EXPECT_EQ(text(panel, "Image_8_0/Image_30_0/Label_31_0"), "发射器 Lv. 1/20");
     EXPECT_EQ(text(root, "BitmapLabel_21_0"), "4000");
+}
+
+TEST_F(Hangar, ThePowerStandsInsideItsFrameUpToSixFigures) {
+    PlaneLayer* page = openHangar(false);
+    auto* power = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::seekWidgetByName(page->layoutRoot(), "BitmapLabel_21_0"));
+    engine::Node* frame = engine::ui::seekWidgetByName(page->layoutRoot(), "Image_power");
+    ASSERT_NE(power, nullptr);
+    ASSERT_NE(frame, nullptr);
+    // Clear of the frame's round ends and its rim.
+    const engine::Rect inside = engine::test::shrunk(engine::test::screenBox(*frame), 16, 3);
+    for (const char* shown : {"4000", "999999"}) {
+        power->setString(shown);
+        EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*power), inside)) << shown;
+    }
 }
 
 TEST_F(Hangar, DialogTabsShowEachWornItem) {

@@ -8,6 +8,8 @@
 #include "app/layers/PlaneShowLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
+#include "engine/ShaderCache.h"
+#include "engine/testing/RecordingRenderer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
 
@@ -38,6 +40,36 @@ TEST_F(MainMenu, TheMapButtonOpensTheWorldMapAndTheLabelShowsThePower) {
     EXPECT_NE(content<MapLayer>(), nullptr);
     EXPECT_EQ(overlay<GuideLayer>(), nullptr);
     EXPECT_FALSE(MyApp::gIsGuiding);
+}
+
+// Whether the quad covers the point (the menu draws no turned quads).
+bool covers(const engine::Quad& q, engine::Vec2 p) {
+    const auto [x0, x1] = std::minmax({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+    const auto [y0, y1] = std::minmax({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+}
+
+TEST_F(MainMenu, TheDemosBeamShinesBehindTheTitleAndThePower) {
+    skipTutorial();
+    dataUser::getPlayerData().prop.body->id = 4;  // 辉煌荣耀, whose body fires a beam
+    enterHub();
+    stepSeconds(1);
+    engine::test::RecordingRenderer recorder;
+    harness.director().drawScene(recorder);
+    const engine::ShaderProgram* beam =
+        engine::ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh").get();
+    for (const char* name : {"Image_title", "BitmapLabel_21"}) {
+        SCOPED_TRACE(name);
+        engine::Node* node = widget(menu()->layout(), name);
+        ASSERT_NE(node, nullptr);
+        const engine::Vec2 at = node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+        int lastBeam = -1, lastOther = -1;
+        for (int i = 0; i < static_cast<int>(recorder.draws.size()); ++i)
+            for (const engine::Quad& q : recorder.draws[i].quads)
+                if (covers(q, at)) (recorder.draws[i].program == beam ? lastBeam : lastOther) = i;
+        EXPECT_GE(lastBeam, 0) << "the beam reaches up there";
+        EXPECT_GT(lastOther, lastBeam) << "and is drawn under it";
+    }
 }
 
 TEST_F(MainMenu, TheSoundSwitchTurnsMusicAndEffectsOnAndOffTogether) {

@@ -94,6 +94,31 @@ TEST_F(TextStep, WithoutAPlaneYetThePreviewIsAnEmptyStandWithItsRing) {
     EXPECT_EQ(step->getPlanePreview()->getChildrenCount(), 1u);
 }
 
+TEST_F(TextStep, EveryTextInUseStaysInItsBubbleClearOfTheHint) {
+    // The texts the game shows in a bubble, at their sizes (the battle's are 70 % of the width, 448).
+    struct Case {
+        const char* text;
+        engine::Size size;
+        bool withPlayer;
+    };
+    const Case cases[] = {{GAME_GUIDE_TEXT::TEXT_1, {556, 200}, false}, {GAME_GUIDE_TEXT::TEXT_3, {448, 300}, true},
+                          {GAME_GUIDE_TEXT::TEXT_11, {448, 190}, false}, {GAME_GUIDE_TEXT::TEXT_12, {448, 220}, false},
+                          {GAME_GUIDE_TEXT::TEXT_13, {448, 220}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto step = addTextStep();
+        if (c.withPlayer) step->showTextGuideLayerWithPlayer(c.text, {320, 380}, c.size);
+        else step->showTextGuideLayer(c.text, {320, 380}, c.size);
+        const engine::Rect text = step->getTextLabel()->getBoundingBox();
+        EXPECT_FALSE(text.intersectsRect(step->getHintLabel()->getBoundingBox())) << "the hint runs into the text";
+        EXPECT_GE(text.minY(), 0);
+        EXPECT_LE(text.maxY(), c.size.height);
+        EXPECT_GE(text.minX(), 0);
+        EXPECT_LE(text.maxX(), TextGuideLayer::kBubbleWidth);
+        scene()->removeChild(step.get());
+    }
+}
+
 TEST_F(TextStep, HiddenItLetsTouchesPassShownItSwallowsThem) {
     auto step = addTextStep();
     harness.stepFrames(1);

@@ -228,20 +228,24 @@ TEST_F(GlRender, APictureOnTheGpuKeepsItsSizeAndGivesItsPixelsBackWhenAsked) {
 }
 
 TEST_F(GlRender, TheGreyProgramDrawsLuminanceAndStaysThroughFrameChanges) {
+TEST_F(GlRender, TheGreyProgramDrawsLuminanceAsLightAndStaysThroughFrameChanges) {
     REQUIRE_GL(window);
     auto gray = ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh");
     ASSERT_TRUE(gray);
+    harness.scene()->addChild(make<LayerColor>(Color4B{0, 0, 255, 255}, Size{640, 960}), -1);
     auto sprite = spriteOf("warm.png", {200, 100, 50, 255}, {100, 100});
     sprite->setProgram(gray);
+    spriteOf("dark.png", {0, 0, 0, 255}, {300, 100})->setProgram(gray);
     auto plain = spriteOf("plain.png", {200, 100, 50, 255}, {200, 100});
-    // 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2
+    // Luminance 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2, as colour and as alpha (0.487) over the blue.
     Image frame = window.frame();
-    EXPECT_TRUE(colourNear(at(frame, 100, 100), Color4B{124, 124, 124, 255}, 2));
+    EXPECT_TRUE(colourNear(at(frame, 100, 100), Color4B{60, 60, 191, 255}, 3));
+    EXPECT_TRUE(colourNear(at(frame, 300, 100), Color4B{0, 0, 255, 255}, 1)) << "black drops out";
     EXPECT_TRUE(colourNear(at(frame, 200, 100), Color4B{200, 100, 50, 255}, 0));
 
     sprite->setTexture(writePicture("green.png", filled(40, 40, {0, 255, 0, 255})));
     frame = window.frame();
-    EXPECT_TRUE(colourNear(at(frame, 100, 100), Color4B{150, 150, 150, 255}, 2));  // 0.587 * 255
+    EXPECT_TRUE(colourNear(at(frame, 100, 100), Color4B{88, 88, 193, 255}, 3));  // 0.587 * 255 at 0.587
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -9,6 +9,7 @@
 #include "app/tables/dataPlayer.h"
 #include "engine/ui/TextBMFont.h"
 #include "engine/Sprite.h"
+#include "engine/testing/ScreenBox.h"
 #include "engine/ui/ListView.h"
 
 namespace {
@@ -76,6 +77,22 @@ TEST_F(ShopScreen, ListsEveryRowOfTheShopAsTheGoodsWillArrive) {
     engine::Node* frame = harness.findByName(GoodsRow::kIcon, rows[0].get())->getChildByName(GoodsIcon::kFrameName);
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->getChildren().empty());
+}
+
+TEST_F(ShopScreen, EachRowKeepsItsIconAndItsPriceInsideItsBorder) {
+    enterHub();
+    ShopLayer* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    for (const auto& row : list(shop)->getItems()) {
+        SCOPED_TRACE(text(row.get(), GoodsRow::kName));
+        // The frame's border is 4 px wide; a part keeps 4 px more off it.
+        const engine::Rect inside = engine::test::shrunk(engine::test::screenBox(*row), 8, 8);
+        engine::Node* frame = harness.findByName(GoodsRow::kIcon, row.get())->getChildByName(GoodsIcon::kFrameName);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*frame), inside)) << "the icon";
+        EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*row->getChildByName(ShopLayer::kPriceName)), inside))
+            << "the price";
+    }
 }
 
 TEST_F(ShopScreen, RowsOfOtherGoodsSayWhatTheyAre) {

@@ -40,6 +40,10 @@ public:
     virtual Renderer* renderer() = 0;
     // Shows the frame just drawn and waits until the next frame is due.
     virtual void present() = 0;
+    // False while the window is minimised or hidden: the loop then runs no step and draws nothing.
+    virtual bool isShown() const { return true; }
+    // Takes the place of a frame while not shown: waits a little for events.
+    virtual void waitWhileHidden() {}
     virtual bool saveScreenshot(const std::string& /*pngPath*/) { return false; }
 };
 
@@ -51,6 +55,8 @@ class Application {
 public:
     // start() builds and runs the first scene; it runs after the backend is up.
     int run(const AppOptions& options, const std::function<void()>& start);
+    // The frame loop on a backend already up; `windowed` opens the sound device and paces texture loads.
+    int runOn(Backend& backend, bool windowed, const AppOptions& options, const std::function<void()>& start);
 };
 
 }  // namespace engine

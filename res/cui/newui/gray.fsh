@@ -1,4 +1,6 @@
-// Each texel, tinted by the sprite's colour, becomes its luminance (Rec. 601 weights); alpha is kept.
+// Each texel, tinted by the sprite's colour, becomes its luminance, and so does its alpha: a beam's picture
+// has no alpha of its own (a JPEG, black around the light), so its black drops out and only the light
+// shows over the scene.
 precision mediump float;
 
 uniform sampler2D u_texture;
@@ -9,5 +11,5 @@ varying mediump vec2 v_texCoord;
 void main() {
     vec4 color = texture2D(u_texture, v_texCoord) * v_color;
     float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(vec3(luminance), color.a);
+    gl_FragColor = vec4(vec3(luminance), luminance * color.a);
 }

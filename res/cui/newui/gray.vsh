@@ -1,5 +1,5 @@
-// Grey look for sprites that are switched off (a player's beam without power): the fragment shader turns
-// the picture to its luminance. GLSL ES 1.00.
+// The grey program of the player's beams: the fragment shader turns the picture into grey light (its
+// luminance as colour and as alpha). GLSL ES 1.00.
 attribute vec4 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;

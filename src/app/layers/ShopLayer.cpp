@@ -33,7 +33,9 @@ constexpr const char* kBuyCaption = "购买";
 // The effect lines run to x 470, under the stars' line.
 constexpr engine::Vec2 kBuyPos{474, 42};
 constexpr double kBuyScale = 0.88;
-constexpr engine::Vec2 kPricePos{476, 100};
+constexpr engine::Vec2 kPricePos{474, 100};
+// A six-figure price keeps clear of the row's right border at this size.
+constexpr double kPriceScale = 0.9;
 
 // What the row shows: equipment as it arrives (at its buyLevel, with its skill), other goods with their
 // description.
@@ -119,6 +121,7 @@ void ShopLayer::addBuyButton(engine::ui::Widget* row, const dataProp::ShopRow& s
     row->addChild(button);
     auto price = engine::ui::TextBMFont::create("单价:" + std::to_string(shopRow.pay), GAME_FNT::SS_FNT);
     price->setName(kPriceName);
+    price->setScale(kPriceScale);
     GoodsRow::place(*price, kPricePos);
     row->addChild(price);
 }

@@ -52,6 +52,8 @@ Laser::Laser(const tables::PlayerLaser& record, const std::optional<tables::Skil
     picture_->setAnchorPoint({0.5, 0});
     picture_->setPosition(record.x, record.y);
     setGraySprite(picture_.get());
+    // Light over the scene: added to what lies below, never covering it.
+    picture_->setBlendFunc(engine::BlendFunc::additive());
     addChild(picture_);
     addSpark(record.texture);
 }

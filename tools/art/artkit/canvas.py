@@ -180,10 +180,10 @@ def text_size(text, size, stroke=0):
     return box[2] - box[0], box[3] - box[1], box
 
 
-def draw_text_center(image, text, size, color, stroke=0, stroke_color=DARK, dy=0):
+def draw_text_center(image, text, size, color, stroke=0, stroke_color=DARK, dy=0, dx=0):
     d = ImageDraw.Draw(image)
     w, h, box = text_size(text, size, stroke)
-    x = (image.width - w) / 2 - box[0]
+    x = (image.width - w) / 2 - box[0] + dx
     y = (image.height - h) / 2 - box[1] + dy
     d.text((x, y), text, font=font(size), fill=rgba(color), stroke_width=stroke, stroke_fill=rgba(stroke_color))
     return image

@@ -128,7 +128,8 @@ def hub_pictures():
         d.line([(x, 0), (x, HUB_H)], fill=(20, 36, 70))
     save_jpg(bg, "res/bg/bgUI.jpg")
 
-    splash = space(TILE_W, TILE_H, (4, 10, 30), c.BLUE, seed=8, stars=300).convert("RGBA")
+    # as tall as the hub's picture: it hangs from the screen's top and reaches the bottom of a 19.5:9 screen
+    splash = space(TILE_W, HUB_H, (4, 10, 30), c.BLUE, seed=8, stars=300).convert("RGBA")
     title = c.text_picture("星翼", 96, c.GOLD, stroke=6, stroke_color=c.darker(c.BLUE, 0.3), halo=8)
     splash.alpha_composite(title, ((TILE_W - title.width) // 2, 160))
     hero = c.glow(c.plane(300, 300, c.BLUE, "fighter"), 10)

@@ -46,7 +46,7 @@ def gb2312_level1():
 
 def build():
     texts = ASCII + text_chars()
-    write_font("res/guide/guidefont.fnt", texts, 26, c.WHITE, stroke=1, stroke_color=c.NAVY)
+    write_font("res/guide/guidefont.fnt", texts, 20, c.WHITE, stroke=1, stroke_color=c.NAVY)
     write_font("res/cui/newui/font1.fnt", DIGITS, 30, c.GOLD, stroke=2, stroke_color=c.darker(c.ORANGE, 0.5))
     write_font("res/cui/newui/font2.fnt", texts, 28, c.WHITE, stroke=2, stroke_color=c.darker(c.BLUE, 0.4))
     write_font("res/fonts/shishang.fnt", texts + gb2312_level1(), 22, c.WHITE, stroke=1, stroke_color=c.DARK,

@@ -42,9 +42,10 @@ def draw_button(pressed):
 
 
 def stage():
-    # The frame the doors close in: a deep space window with a steel rim.
+    # The frame the doors close in: a deep space window with a steel rim, nearly black, so that the prize's
+    # name reads in every tier's colour (the dark blue and purple ones too).
     w, h = 560, 460
-    img = c.vertical_gradient(w, h, (10, 6, 30), (40, 16, 70)).convert("RGBA")
+    img = c.vertical_gradient(w, h, (6, 8, 16), (14, 16, 30)).convert("RGBA")
     d = ImageDraw.Draw(img)
     for k in range(40):
         x, y = (k * 137) % w, (k * 89) % h

@@ -134,7 +134,10 @@ def common_sheet():
         "panel_inner.png": c.panel(80, 80, (24, 40, 76), (50, 80, 130), radius=12, border_w=3, gloss=False),
         "panel_title.png": c.panel(320, 60, c.BLUE, c.GOLD, radius=20, border_w=3),
         "wupinxinxitongyong.png": c.panel(120, 120, (22, 38, 72), c.BLUE, radius=20, border_w=4, gloss=False),
-        "wupingkuanglv.png": c.panel(120, 120, (20, 50, 30), c.QUALITY[0], radius=14, border_w=4, gloss=False),
+        # clear all round: placed at the row's left edge, the frame shows inside the row's border
+        "wupingkuanglv.png": c.paste_center(Image.new("RGBA", (150, 150)),
+                                            c.panel(120, 120, (20, 50, 30), c.QUALITY[0], radius=14, border_w=4,
+                                                    gloss=False)),
         "xiaoxingxing.png": c.star(28, c.GOLD),
         "star_big.png": c.star(84, c.GOLD),
         "star_empty.png": c.star(84, (80, 80, 95), outline=(40, 40, 50)),
@@ -219,8 +222,9 @@ def main_sheet():
         "menu_btn_hangar.png": c.button(150, 130, c.BLUE, c.CYAN, caption="机库", caption_size=36),
         "menu_btn_lottery.png": c.button(150, 130, (150, 60, 200), c.LEMON, caption="探索", caption_size=36),
         "menu_btn_sound.png": c.panel(84, 84, c.NAVY, c.BLUE, radius=42, border_w=4),
+        # the hangar's power: the caption on the left, the right half left for the number (a label)
         "menu_power_bg.png": c.draw_text_center(c.panel(300, 56, c.NAVY, c.GOLD, radius=28, border_w=3), "战斗力",
-                                                26, c.GOLD, dy=0),
+                                                26, c.GOLD, dx=-84),
         "menu_arrow_left.png": arrow(56, 84, c.CYAN, True),
         "menu_arrow_right.png": arrow(56, 84, c.CYAN, False),
         "map_back.png": c.button(120, 64, (110, 110, 125), c.WHITE, caption="返回", caption_size=28),
@@ -442,7 +446,8 @@ def wormhole(size, i):
             # Each ring is off centre by 0.3 of its radius, so it stays inside the picture at 0.48 / 1.3.
             r = W * 0.48 / 1.3 * (1 - t)
             x, y = W / 2 + r * math.cos(a) * 0.3, W / 2 + r * math.sin(a) * 0.3
-            d.ellipse([x - r, y - r, x + r, y + r], outline=c.rgba(c.mix((150, 60, 200), c.WHITE, t), 200), width=s)
+            # faint rings: the prize's name is read through them
+            d.ellipse([x - r, y - r, x + r, y + r], outline=c.rgba(c.mix((150, 60, 200), c.WHITE, t), 110), width=s)
     return c.glow(c.smooth(size, size, paint), 2)
 
 

@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr int kMouseTouchId = 0;
+constexpr int kHiddenWaitMs = 100;
 
 double secondsNow() {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
@@ -47,6 +48,23 @@ bool startVideo() {
     }
     up = true;
     return true;
+}
+
+// Whether the window is on the screen after one of its events: minimised or hidden it is not, and the game
+// stops stepping (as a phone stops an app that leaves the screen) until it is shown again.
+bool shownAfter(Uint8 windowEvent, bool shown) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return false;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            return true;
+        default:
+            return shown;
+    }
 }
 
 class WindowBackend : public Backend {
@@ -91,6 +109,9 @@ public:
     }
 
     Renderer* renderer() override { return renderer_.get(); }
+    bool isShown() const override { return shown_; }
+    // Sleeps until the window hears something (its restoring among them), at most a tenth of a second.
+    void waitWhileHidden() override { SDL_WaitEventTimeout(nullptr, kHiddenWaitMs); }
 
     void present() override {
         if (screenshotAsked_) {
@@ -196,6 +217,7 @@ private:
                 handleKey(e.key);
                 return;
             case SDL_WINDOWEVENT:
+                shown_ = shownAfter(e.window.event, shown_);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     pointers_.cancelAll();
@@ -223,6 +245,7 @@ private:
     bool screenshotAsked_ = false;
     PointerInput pointers_;
     std::map<SDL_FingerID, int> fingers_;
+    bool shown_ = true;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/layers/guide/GuidLayer.h"
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Director.h"
@@ -19,6 +21,8 @@ constexpr engine::Rect kTipCaps{0, 80, 556, 1};
 // The tip's text is centred a little above the bubble's middle; the bubble is this much taller than it.
 constexpr double kTipPadding = 80;
 constexpr double kTipTextLift = 5;
+// A tip keeps at least this far inside the screen's edges.
+constexpr double kTipScreenMargin = 8;
 
 engine::Vec2 tipAnchor(GuideTipDir dir) {
     switch (dir) {
@@ -39,6 +43,13 @@ engine::Vec2 tipPosition(engine::Vec2 pos, engine::Size hole, const GuideTip& ti
         case GuideTipDir::Bottom: return {pos.x, pos.y - hole.height / 2 - tip.offset};
     }
     return pos;
+}
+
+// How far a box must move to lie inside [low, high] along one axis (it keeps its low edge when too large).
+double pullInside(double boxLow, double boxHigh, double low, double high) {
+    if (boxLow < low) return low - boxLow;
+    if (boxHigh > high) return std::max(high - boxHigh, low - boxLow);
+    return 0;
 }
 
 }  // namespace
@@ -112,6 +123,21 @@ void GuideLayer::addTip(engine::Vec2 pos, engine::Size hole, const GuideTip& tip
     bubble->addChild(label, 1);
     bubble->setAnchorPoint(tipAnchor(tip.dir));
     bubble->setPosition(tipPosition(pos, hole, tip));
+    keepOnScreen(*bubble, tip.dir);
     addChild(bubble, 1);
     tips_.push_back(std::move(bubble));
+}
+
+// A control near the screen's edge would push its tip partly off the screen: the tip slides along the
+// hole's side it stands on (a tip above slides sideways, one beside slides up or down) until it is whole,
+// so it never covers the hole.
+void GuideLayer::keepOnScreen(engine::Node& bubble, GuideTipDir dir) const {
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 low = convertToNodeSpace({kTipScreenMargin, kTipScreenMargin});
+    const engine::Vec2 high = convertToNodeSpace({screen.width - kTipScreenMargin, screen.height - kTipScreenMargin});
+    const engine::Rect box = bubble.getBoundingBox();
+    const bool sideways = dir == GuideTipDir::Top || dir == GuideTipDir::Bottom;
+    bubble.setPosition(bubble.getPosition() +
+                       (sideways ? engine::Vec2{pullInside(box.minX(), box.maxX(), low.x, high.x), 0}
+                                 : engine::Vec2{0, pullInside(box.minY(), box.maxY(), low.y, high.y)}));
 }

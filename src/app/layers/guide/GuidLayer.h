@@ -48,6 +48,7 @@ public:
 private:
     void startArrowBob();
     void addTip(engine::Vec2 pos, engine::Size hole, const GuideTip& tip);
+    void keepOnScreen(engine::Node& bubble, GuideTipDir dir) const;
 
     engine::Scale9SpritePtr stencil_;
     engine::ClippingNodePtr clipper_;
