@@ -227,7 +227,6 @@ TEST_F(GlRender, APictureOnTheGpuKeepsItsSizeAndGivesItsPixelsBackWhenAsked) {
     EXPECT_TRUE(made->holdsPixels());
 }
 
-TEST_F(GlRender, TheGreyProgramDrawsLuminanceAndStaysThroughFrameChanges) {
 TEST_F(GlRender, TheGreyProgramDrawsLuminanceAsLightAndStaysThroughFrameChanges) {
     REQUIRE_GL(window);
     auto gray = ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh");
