@@ -136,7 +136,7 @@ inline constexpr const char* CAILIAO = "材料";
 inline constexpr const char* ZIYUAN = "资源";
 }  // namespace GAME_TEXT
 
-// Bitmap fonts (AngelCode text format) of the goods rows and their prices.
+// Bitmap fonts (text .fnt files) of the goods rows and their prices.
 namespace GAME_FNT {
 inline constexpr const char* SHISHANG_FNT = "res/fonts/shishang.fnt";
 inline constexpr const char* SS_FNT = "res/fonts/ss.fnt";
