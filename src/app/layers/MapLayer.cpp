@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace {
@@ -140,12 +141,11 @@ void MapLayer::loadSheets() {
 void MapLayer::buildBackground() {
     background_ = engine::Layer::create();
     addChild(background_, kBackgroundZ);
+    // Loaded once for the three copies, so a missing picture is logged once (and the map has no height).
+    engine::TexturePtr texture = engine::TextureCache::instance().addImage(kPicture);
+    if (!texture) return;
     for (int i = 0; i < 3; ++i) {
-        auto picture = engine::Sprite::create(kPicture);
-        if (!picture) {
-            engine::logError(std::string("world map: no picture ") + kPicture);
-            break;
-        }
+        auto picture = engine::Sprite::createWithTexture(texture);
         pictureHeight_ = picture->getContentSize().height;
         picture->setAnchorPoint({0, 0});
         picture->setPosition(0, i * pictureHeight_);
