@@ -95,6 +95,7 @@ TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
 }
 
 struct StarTimeline {
+    friend std::ostream& operator<<(std::ostream& os, const StarTimeline& c) { return os << c.name; }
     const char* name;
     double hp;
     int stars;
@@ -140,6 +141,7 @@ TEST_P(StarsShown, OneEveryThreeTenthsFromTwoSeconds) {
 INSTANTIATE_TEST_SUITE_P(Stars, StarsShown, ::testing::ValuesIn(kTimelines), ByName{});
 
 struct CardCase {
+    friend std::ostream& operator<<(std::ostream& os, const CardCase& c) { return os << c.name; }
     const char* name;
     int propID;
     GoodsIcon::ItemCard card;
@@ -208,6 +210,7 @@ TEST_F(ResultScreens, ADefeatChangesNothing) {
 }
 
 struct Screen {
+    friend std::ostream& operator<<(std::ostream& os, const Screen& c) { return os << c.name; }
     const char* name;
     BattleResult result;
 };

@@ -22,6 +22,7 @@ NormalDialogParams refill() { return {PubDialog::kRefillText, "是否补满？",
 NormalDialogParams depot() { return {PubDialog::kDepotText, "  ", std::nullopt, 0, false, [] {}}; }
 
 struct Press {
+    friend std::ostream& operator<<(std::ostream& os, const Press& c) { return os << c.name; }
     const char* name;
     NormalDialogParams (*params)();
     std::int64_t diamond, energy;
@@ -129,6 +130,7 @@ TEST_F(DialogTest, ASecondTapBuysNothingMore) {
 // survive the same way): a blocked write stands in for the kill, and the next start shows what reached the
 // disk. The goods are written before the price is taken, so the player never pays for nothing.
 struct CutShort {
+    friend std::ostream& operator<<(std::ostream& os, const CutShort& c) { return os << c.name; }
     const char* name;
     NormalDialogParams (*params)();
     const char* blockedFile;  // the write that fails
@@ -185,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Purchases, PurchaseCutShort, ::testing::ValuesIn(kCutSh
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Shown {
+    friend std::ostream& operator<<(std::ostream& os, const Shown& c) { return os << c.name; }
     const char* name;
     NormalDialogParams (*params)();
     std::optional<std::string> price;  // nullopt: hidden
