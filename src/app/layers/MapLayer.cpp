@@ -12,6 +12,7 @@
 #include "app/layers/PubDialog.h"
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataUser.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
@@ -35,7 +36,6 @@ using engine::Sequence;
 using MapRules::Dressing;
 using MapRules::LevelKind;
 
-constexpr const char* kScreen = "world map";
 constexpr const char* kLitRoad = "load.png";
 constexpr const char* kGreyRoad = "loadGray.png";
 constexpr const char* kLockedBase = "jiesuoguankadi.png";
@@ -342,9 +342,9 @@ void MapLayer::buildUi() {
     }
     layout->setContentSize(director().getVisibleSize());
     ui_->addChild(layout);
-    MenuWidgets::setText(MenuWidgets::find(MenuWidgets::find(layout.get(), "Image_6", kScreen), "BitmapLabel_7", kScreen),
+    ScreenWidgets::setText(ScreenWidgets::find(ScreenWidgets::find(layout.get(), "Image_6"), "BitmapLabel_7"),
                          std::to_string(progress_.totalStars));
-    MenuWidgets::onPress(MenuWidgets::find(layout.get(), "Button_1", kScreen), true, [] { MyApp::enterIndexLayer(); });
+    MenuWidgets::onPress(ScreenWidgets::find(layout.get(), "Button_1"), true, [] { MyApp::enterIndexLayer(); });
 }
 
 void MapLayer::bindDrag() {
