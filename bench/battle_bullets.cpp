@@ -66,7 +66,9 @@ std::vector<tables::WeaponSet> enemyGunSets() {
 struct BattleBullets {
     engine::test::Harness harness;
     std::unique_ptr<engine::test::GlWindow> window;  // made before the sheets load, so they reach the GL
-    BulletArray enemy{kEnemyBullets * 2}, player{kPlayerBullets * 2};
+    std::shared_ptr<BulletBatchNode> enemyBatch = BulletBatchNode::create(kEnemyBullets * 2),
+                                     playerBatch = BulletBatchNode::create(kPlayerBullets * 2);
+    BulletArray &enemy = enemyBatch->bullets(), &player = playerBatch->bullets();
     std::vector<tables::WeaponSet> enemyGuns;
     std::vector<engine::Vec2> emitters;
     std::vector<engine::Rect> enemyBoxes;
@@ -75,7 +77,6 @@ struct BattleBullets {
     std::vector<Bullet> enemyPool, playerPool;  // bullets as the guns formed them, to keep the load up
     size_t nextEnemy = 0, nextPlayer = 0;
     size_t enemyFlying = 0, playerFlying = 0;  // this frame's load, fired and topped up
-    std::shared_ptr<BulletBatchNode> enemyBatch, playerBatch;
     CountingRenderer renderer;
     engine::Random rng{42};
 
@@ -93,8 +94,6 @@ struct BattleBullets {
         for (int i = 0; i < kEnemyBoxes; ++i) enemyBoxes.push_back({20 + 50.0 * i, 700, 60, 60});
         plane.powerful();
         fillPools();
-        enemyBatch = BulletBatchNode::create(enemy);
-        playerBatch = BulletBatchNode::create(player);
     }
 
     void fillPools() {
