@@ -1,9 +1,10 @@
 #pragma once
-// The engine's own demo scene: what the window shows before a game is started in it.
+// The demo program's scene: the engine's nodes, actions, fonts, skeletons, particles and shaders at work,
+// with pictures of its own (res/engine-demo/).
 #include "engine/Scene.h"
 
-namespace engine {
+namespace demo {
 
-ScenePtr makeDemoScene();
+engine::ScenePtr makeDemoScene();
 
-}  // namespace engine
+}  // namespace demo
