@@ -38,6 +38,7 @@ protected:
         plane = std::move(p);
         auto scene = engine::Scene::create();
         scene->addChild(engine::LayerColor::create(kSky), -10);
+        batch->removeFromParent();  // a stage again draws the same bullets in the new scene
         scene->addChild(batch, 1);
         scene->addChild(plane, 2);
         scene->scheduleUpdate([this](double) { frame(); });
