@@ -67,7 +67,9 @@ struct BattleBullets {
     engine::test::Harness harness;
     std::unique_ptr<engine::test::GlWindow> window;  // made before the sheets load, so they reach the GL
     size_t enemyTarget;
-    BulletArray enemy{enemyTarget * 2}, player{kPlayerBullets * 2};
+    std::shared_ptr<BulletBatchNode> enemyBatch = BulletBatchNode::create(enemyTarget * 2),
+                                     playerBatch = BulletBatchNode::create(kPlayerBullets * 2);
+    BulletArray &enemy = enemyBatch->bullets(), &player = playerBatch->bullets();
     std::vector<tables::WeaponSet> enemyGuns;
     std::vector<engine::Vec2> emitters;
     std::vector<engine::Rect> enemyBoxes;
@@ -76,7 +78,6 @@ struct BattleBullets {
     std::vector<Bullet> enemyPool, playerPool;  // bullets as the guns formed them, to keep the load up
     size_t nextEnemy = 0, nextPlayer = 0;
     size_t enemyFlying = 0, playerFlying = 0;  // this frame's load, fired and topped up
-    std::shared_ptr<BulletBatchNode> enemyBatch, playerBatch;
     CountingRenderer renderer;
     engine::Random rng{42};
 
@@ -94,8 +95,6 @@ struct BattleBullets {
         for (int i = 0; i < kEnemyBoxes; ++i) enemyBoxes.push_back({20 + 50.0 * i, 700, 60, 60});
         plane.powerful();
         fillPools();
-        enemyBatch = BulletBatchNode::create(enemy);
-        playerBatch = BulletBatchNode::create(player);
     }
 
     void fillPools() {

@@ -53,7 +53,7 @@ void writeStoredKey(const StoredIntKey& key, std::int64_t value) {
 void dropUnknownStoredKeys(engine::KeyValueStore& store) {
     bool dropped = false;
     for (const std::string& key : store.keys()) {
-        const bool known = std::any_of(kStoredKeyNames.begin(), kStoredKeyNames.end(),
+        const bool known = std::any_of(std::begin(kStoredKeyNames), std::end(kStoredKeyNames),
                                        [&](const char* name) { return key == std::string_view(name); });
         if (known) continue;
         engine::logWarning("stored key " + keyForLog(key) + " in " + store.filePath() +

@@ -136,7 +136,7 @@ inline constexpr const char* CAILIAO = "材料";
 inline constexpr const char* ZIYUAN = "资源";
 }  // namespace GAME_TEXT
 
-// Bitmap fonts (AngelCode text format) of the goods rows and their prices.
+// Bitmap fonts (text .fnt files) of the goods rows and their prices.
 namespace GAME_FNT {
 inline constexpr const char* SHISHANG_FNT = "res/fonts/shishang.fnt";
 inline constexpr const char* SS_FNT = "res/fonts/ss.fnt";
@@ -250,33 +250,45 @@ struct StoredIntKey {
     std::int64_t defaultValue;
 };
 
+// The keys are listed once, here: each becomes a STORED_KEY constant and an entry of STORED_KEY::kBool or
+// STORED_KEY::kInt, so a check that walks those lists sees a key the day it is added.
+#define STARWING_STORED_KEYS(BOOL, INT)                  \
+    BOOL(IS_AUDIO_INIT, "IsAudioInit", false)            \
+    BOOL(IS_BGM, "IsBgm", false)                         \
+    BOOL(IS_SOUND, "IsSound", false)                     \
+    BOOL(FIRST_IN, "FirstIn", true)                      \
+    INT(ENERGY_NUM, GAME_KEY::ENERGY_NUM, 0)             \
+    INT(DIAMOND_NUM, GAME_KEY::DIAMOND_NUM, 0)           \
+    BOOL(FIRST_LOTTERY, GAME_KEY::FIRST_LOTTERY, true)   \
+    INT(LOTTERY_PROGRESS, "LotteryProgress", 1)          \
+    INT(FIGHTING_GUIDE, "FightingGuide", 1)              \
+    INT(PROTECT_TIP, "ProtectTip", 1)                    \
+    INT(BOMB_TIP, "BombTip", 1)                          \
+    INT(BAO_ZOU_TIP, "BaoZouTip", 1)                     \
+    INT(CONSOLIDATE_PROGRESS, "ConsolidateProgress", 1)  \
+    BOOL(ONE_PASS_4_LEVEL, "onePass4Level", false)       \
+    INT(BOOKING_APPLIED, "BookingApplied", 0)
+
 namespace STORED_KEY {
-inline constexpr StoredBoolKey IS_AUDIO_INIT{"IsAudioInit", false};
-inline constexpr StoredBoolKey IS_BGM{"IsBgm", false};
-inline constexpr StoredBoolKey IS_SOUND{"IsSound", false};
-inline constexpr StoredBoolKey FIRST_IN{"FirstIn", true};
-inline constexpr StoredIntKey ENERGY_NUM{GAME_KEY::ENERGY_NUM, 0};
-inline constexpr StoredIntKey DIAMOND_NUM{GAME_KEY::DIAMOND_NUM, 0};
-inline constexpr StoredBoolKey FIRST_LOTTERY{GAME_KEY::FIRST_LOTTERY, true};
-inline constexpr StoredIntKey LOTTERY_PROGRESS{"LotteryProgress", 1};
-inline constexpr StoredIntKey FIGHTING_GUIDE{"FightingGuide", 1};
-inline constexpr StoredIntKey PROTECT_TIP{"ProtectTip", 1};
-inline constexpr StoredIntKey BOMB_TIP{"BombTip", 1};
-inline constexpr StoredIntKey BAO_ZOU_TIP{"BaoZouTip", 1};
-inline constexpr StoredIntKey CONSOLIDATE_PROGRESS{"ConsolidateProgress", 1};
-inline constexpr StoredBoolKey ONE_PASS_4_LEVEL{"onePass4Level", false};
-// The id of the last booking whose balances and flags the store holds (the profile file names the last one).
-inline constexpr StoredIntKey BOOKING_APPLIED{"BookingApplied", 0};
+#define STARWING_BOOL_KEY(id, name, value) inline constexpr StoredBoolKey id{name, value};
+#define STARWING_INT_KEY(id, name, value) inline constexpr StoredIntKey id{name, value};
+STARWING_STORED_KEYS(STARWING_BOOL_KEY, STARWING_INT_KEY)
+#undef STARWING_BOOL_KEY
+#undef STARWING_INT_KEY
+
+#define STARWING_LIST_KEY(id, name, value) id,
+#define STARWING_SKIP_KEY(id, name, value)
+inline constexpr StoredBoolKey kBool[] = {STARWING_STORED_KEYS(STARWING_LIST_KEY, STARWING_SKIP_KEY)};
+inline constexpr StoredIntKey kInt[] = {STARWING_STORED_KEYS(STARWING_SKIP_KEY, STARWING_LIST_KEY)};
+#undef STARWING_LIST_KEY
+#undef STARWING_SKIP_KEY
 }  // namespace STORED_KEY
 
 // The name of every key above. The store keeps whatever it is given, so the game says which keys are its
-// own: a key added above and missing here is dropped at the next start.
-inline constexpr std::array<const char*, 15> kStoredKeyNames{
-    STORED_KEY::IS_AUDIO_INIT.name,    STORED_KEY::IS_BGM.name,      STORED_KEY::IS_SOUND.name,
-    STORED_KEY::FIRST_IN.name,         STORED_KEY::ENERGY_NUM.name,  STORED_KEY::DIAMOND_NUM.name,
-    STORED_KEY::FIRST_LOTTERY.name,    STORED_KEY::LOTTERY_PROGRESS.name, STORED_KEY::FIGHTING_GUIDE.name,
-    STORED_KEY::PROTECT_TIP.name,      STORED_KEY::BOMB_TIP.name,    STORED_KEY::BAO_ZOU_TIP.name,
-    STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name, STORED_KEY::BOOKING_APPLIED.name};
+// own: anything else is dropped at the next start.
+#define STARWING_KEY_NAME(id, name, value) name,
+inline constexpr const char* kStoredKeyNames[] = {STARWING_STORED_KEYS(STARWING_KEY_NAME, STARWING_KEY_NAME)};
+#undef STARWING_KEY_NAME
 
 // Reads with the key's default; writes flush the store at once, so a crash never loses a finished step.
 // Without a store the process-wide one is used.

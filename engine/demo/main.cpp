@@ -4,9 +4,10 @@
 #include <variant>
 
 #include "engine/Application.h"
-#include "engine/Demo.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+
+#include "DemoScene.h"
 
 int main(int argc, char** argv) {
     auto parsed = engine::parseCommandLine(argc, argv);
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
     engine::FileUtils::instance().setAppName("starwing-engine-demo");
     if (!options.dataDir.empty()) engine::FileUtils::instance().setWritablePath(options.dataDir);
     engine::Application app;
-    return app.run(options, [] { engine::Director::instance().runWithScene(engine::makeDemoScene()); });
+    return app.run(options, [] { engine::Director::instance().runWithScene(demo::makeDemoScene()); });
 }

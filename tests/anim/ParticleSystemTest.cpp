@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(ParticleTest, ReadsTheParticleDesignerKeys) {
+TEST_F(ParticleTest, ReadsTheEmitterKeys) {
     auto config = ParticleConfig::parse(
         particlePlist({{"angle", "90"}, {"angleVariance", "10"}, {"speed", "120"}, {"gravityx", "3"},
                        {"gravityy", "-40"}, {"sourcePositionVariancex", "12"}, {"startColorRed", "0.5"},

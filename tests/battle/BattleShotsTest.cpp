@@ -13,7 +13,13 @@
 namespace battle_test {
 namespace {
 
-class BattleShots : public ::testing::TestWithParam<engine::Size> {};
+struct ScreenSize {
+    friend std::ostream& operator<<(std::ostream& os, const ScreenSize& s) { return os << s.name; }
+    const char* name;
+    engine::Size size;
+};
+
+class BattleShots : public ::testing::TestWithParam<ScreenSize> {};
 
 std::string sized(const char* name, engine::Size size) {
     return std::string(name) + "-" + std::to_string(static_cast<int>(size.width)) + "x" +
@@ -32,7 +38,7 @@ void expectCovered(const engine::Image& frame, engine::Size size) {
 }
 
 TEST_P(BattleShots, LoadingScreenWaveAndBossFight) {
-    const engine::Size size = GetParam();
+    const engine::Size size = GetParam().size;
     engine::test::Harness harness(size);
     engine::test::GlWindow window(size);
     REQUIRE_GL(window);
@@ -85,10 +91,9 @@ TEST_P(BattleShots, LoadingScreenWaveAndBossFight) {
     AudioUtil::reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BattleShots, ::testing::Values(engine::Size{640, 960}, engine::Size{640, 1387}),
-                         [](const auto& info) {
-                             return "h" + std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, BattleShots,
+                         ::testing::Values(ScreenSize{"h960", {640, 960}}, ScreenSize{"h1387", {640, 1387}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace battle_test

@@ -105,6 +105,7 @@ TEST_F(Hud, ALevelWithoutABossNameShowsNoNamePlate) {
 }
 
 struct HpCase {
+    friend std::ostream& operator<<(std::ostream& os, const HpCase& c) { return os << c.name; }
     const char* name;
     std::vector<double> before;  // earlier values, each followed by 120 frames
     double value;
@@ -145,6 +146,7 @@ TEST_P(HpBars, RunTowardsTheLastValue) {
 INSTANTIATE_TEST_SUITE_P(Values, HpBars, ::testing::ValuesIn(kHpCases), ByName{});
 
 struct BossCase {
+    friend std::ostream& operator<<(std::ostream& os, const BossCase& c) { return os << c.name; }
     const char* name;
     std::vector<std::pair<const char*, double>> events;
     bool panel;
@@ -193,6 +195,7 @@ TEST_F(Hud, SuperModeBarAndStarDiamondCount) {
 }
 
 struct PressCase {
+    friend std::ostream& operator<<(std::ostream& os, const PressCase& c) { return os << c.name; }
     const char* name;
     const char* button;
     int owned;
@@ -332,6 +335,7 @@ TEST_F(Hud, LeavingDuringACountDoesNotBlockTheNextBattlesPause) {
 }
 
 struct RevivalCase {
+    friend std::ostream& operator<<(std::ostream& os, const RevivalCase& c) { return os << c.name; }
     const char* name;
     std::int64_t diamond;
     const char* button;  // nullptr: no dialog opens
@@ -397,6 +401,7 @@ TEST_F(Hud, AfterTheEndNoButtonAnswersButTheBackKeyStillPauses) {
 }
 
 struct SpotlightCase {
+    friend std::ostream& operator<<(std::ostream& os, const SpotlightCase& c) { return os << c.name; }
     const char* name;
     void (*show)(MainLayerUILayer&);
     const char* button;

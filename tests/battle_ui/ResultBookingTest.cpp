@@ -15,6 +15,7 @@ using battle_ui_test::BattleUiTest;
 using battle_ui_test::ByName;
 
 struct StarCase {
+    friend std::ostream& operator<<(std::ostream& os, const StarCase& c) { return os << c.name; }
     const char* name;
     double hp;
     int stars;
@@ -34,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Stars, ::testing::ValuesIn(kStarCases), ByN
 // Goods used below and their qualities: 1 (q1), 15 (q5), 16 (q1), 17 (q2); equipment 31 (body 1, q1),
 // 39 (body 9, q5), 66 (armor 36).
 struct DropCase {
+    friend std::ostream& operator<<(std::ostream& os, const DropCase& c) { return os << c.name; }
     const char* name;
     std::vector<dataLevel::DropCandidate> candidates;
     int leaveLimit;
@@ -113,6 +115,7 @@ TEST_F(BattleUiTest, DropsGoIntoTheDepotByKind) {
 
 // One win booked on a prepared profile.
 struct WinCase {
+    friend std::ostream& operator<<(std::ostream& os, const WinCase& c) { return os << c.name; }
     const char* name;
     int level;
     double hp;

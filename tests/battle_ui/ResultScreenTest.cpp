@@ -123,6 +123,7 @@ TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
 }
 
 struct StarTimeline {
+    friend std::ostream& operator<<(std::ostream& os, const StarTimeline& c) { return os << c.name; }
     const char* name;
     double hp;
     int stars;
@@ -168,6 +169,7 @@ TEST_P(StarsShown, OneEveryThreeTenthsFromTwoSeconds) {
 INSTANTIATE_TEST_SUITE_P(Stars, StarsShown, ::testing::ValuesIn(kTimelines), ByName{});
 
 struct CardCase {
+    friend std::ostream& operator<<(std::ostream& os, const CardCase& c) { return os << c.name; }
     const char* name;
     int propID;
     GoodsIcon::ItemCard card;
@@ -236,6 +238,7 @@ TEST_F(ResultScreens, ADefeatChangesNothing) {
 }
 
 struct Screen {
+    friend std::ostream& operator<<(std::ostream& os, const Screen& c) { return os << c.name; }
     const char* name;
     BattleResult result;
 };

@@ -15,6 +15,7 @@ namespace {
 using dialog_test::DialogTest;
 
 struct Notice {
+    friend std::ostream& operator<<(std::ostream& os, const Notice& c) { return os << c.name; }
     const char* name;
     const char* str;
     std::optional<int> sum_s;
@@ -59,6 +60,7 @@ TEST_F(DialogTest, SaleShowsOnlyTheWholeStarDiamonds) {
 // One button of the sale, extension or power dialog, pressed twice: the second press comes one frame after
 // the first, while the dialog is still closing.
 struct Button {
+    friend std::ostream& operator<<(std::ostream& os, const Button& c) { return os << c.name; }
     const char* name;
     std::function<engine::NodePtr(std::function<void()>)> make;
     const char* button;
@@ -112,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConfirmButton, ::testing::ValuesIn(kButtons),
 
 // How each dialog's panel pops in: its scale when added, at the end of the first step, and at the end.
 struct PopIn {
+    friend std::ostream& operator<<(std::ostream& os, const PopIn& c) { return os << c.name; }
     const char* name;
     std::function<engine::NodePtr()> make;
     const char* panel;

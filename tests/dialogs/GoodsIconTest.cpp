@@ -22,6 +22,7 @@ using GoodsIcon::ItemCard;
 // Where a goods' picture and shadow come from: a table, at the equipment's place in its block or at the
 // goods' catalogue type.
 struct Goods {
+    friend std::ostream& operator<<(std::ostream& os, const Goods& g) { return os << "goods " << g.propID; }
     int propID;
     GoodsKind kind;
     std::span<const char* const> pictures;  // empty: a fixed picture, or none
@@ -146,6 +147,7 @@ engine::Sprite* cardPicture(engine::Node* card) {
 }
 
 struct Card {
+    friend std::ostream& operator<<(std::ostream& os, const Card& c) { return os << c.name; }
     const char* name;
     int equipmentId;
     double stat;

@@ -23,6 +23,7 @@ NormalDialogParams refill() { return {PubDialog::kRefillText, "是否补满？",
 NormalDialogParams depot() { return {PubDialog::kDepotText, "  ", std::nullopt, 0, false, [] {}}; }
 
 struct Press {
+    friend std::ostream& operator<<(std::ostream& os, const Press& c) { return os << c.name; }
     const char* name;
     NormalDialogParams (*params)();
     std::int64_t diamond, energy;
@@ -131,6 +132,7 @@ TEST_F(DialogTest, ASecondTapBuysNothingMore) {
 // A purchase is one booking: once the profile holds it, the next start completes the balances from it, so
 // the player gets the goods and pays for them, or neither.
 struct CutShort {
+    friend std::ostream& operator<<(std::ostream& os, const CutShort& c) { return os << c.name; }
     const char* name;
     NormalDialogParams (*params)();
     const char* blockedFile;  // the write that fails
@@ -192,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Purchases, PurchaseCutShort, ::testing::ValuesIn(kCutSh
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Shown {
+    friend std::ostream& operator<<(std::ostream& os, const Shown& c) { return os << c.name; }
     const char* name;
     NormalDialogParams (*params)();
     std::optional<std::string> price;  // nullopt: hidden

@@ -20,7 +20,7 @@ protected:
         bg->setPosition(screen.width / 2, screen.height / 2);
         bg->setScale(std::max(screen.width / bg->getContentSize().width, screen.height / bg->getContentSize().height));
         scene->addChild(bg, -10);
-        scene->addChild(BulletBatchNode::create(bullets), 5);
+        scene->addChild(batch, 5);
     }
     LaserPtr playerBeam(engine::Vec2 at, const char* texture) {
         auto beam = Laser::newLaser(tables::PlayerLaser{texture, 4, 0, 0, 1, 10}, std::nullopt);
@@ -47,7 +47,8 @@ protected:
     }
     void save(const engine::Image& frame, const std::string& name) { render_test::saveShot(frame, harness.tempDir(), name); }
 
-    BulletArray bullets{4096};
+    std::shared_ptr<BulletBatchNode> batch = BulletBatchNode::create(4096);
+    BulletArray& bullets = batch->bullets();
     engine::Random random{4};
     render_test::GlWindow window;
 };

@@ -27,6 +27,7 @@ dataEnemy::EnemyRecord flyer(int shape, double distance, double rate, double ini
 const dataEnemy::Region kRegion{0, 900, 400, 500};  // left, top, right, bottom
 
 struct LoopCase {
+    friend std::ostream& operator<<(std::ostream& os, const LoopCase& c) { return os << c.name; }
     std::string name;
     int shape;
     std::vector<Vec2> waypoints;  // after the centre

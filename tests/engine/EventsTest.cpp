@@ -13,6 +13,7 @@ namespace {
 EventDispatcher& events() { return Director::instance().getEventDispatcher(); }
 
 struct Screen {
+    friend std::ostream& operator<<(std::ostream& os, const Screen& c) { return os << c.name; }
     std::string name;
     int z;
     bool claims;

@@ -16,7 +16,6 @@ protected:
         auto& frames = engine::SpriteFrameCache::instance();
         frames.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
         frames.addSpriteFramesWithFile("res/animation/hit.plist");
-        batch = BulletBatchNode::create(bullets);
     }
     ~BulletBatch() override { BulletLooks::reset(); }
 
@@ -36,8 +35,8 @@ protected:
         return {(q.bl.x + q.br.x + q.tl.x + q.tr.x) / 4, (q.bl.y + q.br.y + q.tl.y + q.tr.y) / 4};
     }
 
-    BulletArray bullets;
-    std::shared_ptr<BulletBatchNode> batch;
+    std::shared_ptr<BulletBatchNode> batch = BulletBatchNode::create();
+    BulletArray& bullets = batch->bullets();
     render_test::RecordingRenderer recorder;
 };
 

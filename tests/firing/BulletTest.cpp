@@ -166,6 +166,7 @@ TEST(BulletSeek, ASeekerSteersOnItsTwentyFirstCallOnceEligibleAndNeverWhileFadin
 }
 
 struct DamageCase {
+    friend std::ostream& operator<<(std::ostream& os, const DamageCase& c) { return os << c.name; }
     const char* name;
     std::optional<double> setAttack;
     std::optional<double> factor;

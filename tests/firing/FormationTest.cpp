@@ -31,6 +31,7 @@ struct Expected {
 };
 
 struct FormationCase {
+    friend std::ostream& operator<<(std::ostream& os, const FormationCase& c) { return os << c.name; }
     const char* name;
     tables::BulletQueue queue;
     double heading;
@@ -95,6 +96,7 @@ TEST(Formation, ACloudDrawsWholeAnglesThenDistancesFromTheBattleGenerator) {
 }
 
 struct AimCase {
+    friend std::ostream& operator<<(std::ostream& os, const AimCase& c) { return os << c.name; }
     const char* name;
     int isLock;
     std::optional<Vec2> target;

@@ -10,6 +10,7 @@
 namespace {
 
 struct ClockCase {
+    friend std::ostream& operator<<(std::ostream& os, const ClockCase& c) { return os << c.name; }
     const char* name;
     int firstTime, frequency;
     std::optional<int> burst, rest;

@@ -38,7 +38,8 @@ protected:
         plane = std::move(p);
         auto scene = engine::Scene::create();
         scene->addChild(engine::LayerColor::create(kSky), -10);
-        scene->addChild(BulletBatchNode::create(bullets), 1);
+        batch->removeFromParent();  // a stage again draws the same bullets in the new scene
+        scene->addChild(batch, 1);
         scene->addChild(plane, 2);
         scene->scheduleUpdate([this](double) { frame(); });
         harness.runScene(scene);
@@ -53,7 +54,8 @@ protected:
     }
 
     engine::test::Harness harness;
-    BulletArray bullets{1024};
+    std::shared_ptr<BulletBatchNode> batch = BulletBatchNode::create(1024);
+    BulletArray& bullets = batch->bullets();
     engine::Random rng{11};
     PlayerPtr plane;
 };

@@ -166,6 +166,7 @@ TEST(PlayerHit, TheShieldTurnsHitsAway) {
 }
 
 struct ArmorCase {
+    friend std::ostream& operator<<(std::ostream& os, const ArmorCase& c) { return os << c.name; }
     const char* name;
     std::optional<tables::SkillRow> skill;
     double hpAfter;

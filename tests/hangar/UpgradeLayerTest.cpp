@@ -6,7 +6,9 @@
 #include "app/MyApp.h"
 #include "app/layers/UpgradeLayer.h"
 #include "app/tables/dataProp.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 
 namespace hangar_test {
@@ -45,6 +47,24 @@ TEST_F(Upgrade, MissingRequirementsShowAndRefuseThenTheAdvancementKeepsTheLevel)
     EXPECT_EQ(dataUser::getDiamond(), 0);
     EXPECT_EQ(text(page, "Label_23"), "1/" + std::to_string(dataProp::getPlayerEquip(up.afterID)->maxLevel));
     EXPECT_TRUE(markerShown(page, "Image_27_0")) << "the copy is used up";
+}
+
+TEST_F(Upgrade, AMissingMarkerPictureIsLoggedOnceAndTheRequirementsStillShow) {
+    engine::SpriteFrameCache::instance().removeSpriteFrameByName("clbz.png");
+    std::vector<std::string> errors;
+    const engine::LogSink previous = engine::setLogSink([&](engine::LogLevel level, std::string_view m) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(m);
+    });
+    UpgradeLayer* page = openPage();
+    engine::setLogSink(previous);
+    ASSERT_EQ(errors.size(), 1u) << "one line for the four frames";
+    EXPECT_NE(errors.front().find("clbz.png"), std::string::npos) << errors.front();
+    for (const char* frame : {"Image_27_0", "Image_27_1", "Image_27_2", "Image_27"}) {
+        engine::Node* f = engine::ui::seekWidgetByName(page->layoutRoot(), frame);
+        ASSERT_NE(f, nullptr) << frame;
+        EXPECT_FALSE(f->getChildren().empty()) << frame << " still shows its goods";
+        EXPECT_EQ(f->getChildByName("requirementMarker"), nullptr) << frame;
+    }
 }
 
 TEST_F(Upgrade, TheChainsLastItemDisablesBothButtonsAndHidesThePrices) {

@@ -113,6 +113,7 @@ TEST_F(MenuTest, ANewPlayersPowerClearsLevelOne) {
 
 // Level 1 costs 5 stamina and allows 30 wins a day; its recommended power is 1500.
 struct StartCase {
+    friend std::ostream& operator<<(std::ostream& os, const StartCase& c) { return os << c.name; }
     const char* name;
     std::int64_t energy;
     std::optional<int> winsToday;  // nullopt: no record before the press

@@ -15,6 +15,7 @@ using MapRules::Dressing;
 using MapRules::NodeState;
 
 struct ProgressCase {
+    friend std::ostream& operator<<(std::ostream& os, const ProgressCase& c) { return os << c.name; }
     const char* name;
     std::vector<Ref<LevelRecord>> levels;
     int passed;

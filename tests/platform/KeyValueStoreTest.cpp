@@ -129,6 +129,53 @@ TEST_F(KeyValueStoreTest, FailedFlushKeepsThePreviousFileAndThePendingValues) {
     EXPECT_EQ(nextRun().getInt("DiamondNum", 0), 2);
 }
 
+// Earlier versions kept the settings in "UserDefault.json"; the game now keeps them in "settings.json".
+class FormerSettingsFile : public KeyValueStoreTest {
+protected:
+    std::string former() const { return dir.file("UserDefault.json"); }
+    std::string current() const { return dir.file("settings.json"); }
+};
+
+TEST_F(FormerSettingsFile, IsCarriedOverOnceAndThenRemoved) {
+    writeRaw(former(), R"({"IsBgm": true, "DiamondNum": 5, "FightingGuide": 0})");
+    LogRecorder log;
+    {
+        KeyValueStore store(files);
+        EXPECT_TRUE(store.getBool("IsBgm", false));
+        EXPECT_EQ(store.getInt("DiamondNum", 0), 5);
+    }
+    EXPECT_EQ(log.errors(), 0);
+    EXPECT_FALSE(fs::exists(former())) << "one settings file is left";
+    ASSERT_TRUE(fs::exists(current()));
+    KeyValueStore later = nextRun();
+    EXPECT_TRUE(later.getBool("IsBgm", false));
+    EXPECT_EQ(later.getInt("DiamondNum", 0), 5);
+    EXPECT_EQ(later.getInt("FightingGuide", 1), 0);
+}
+
+TEST_F(FormerSettingsFile, IsIgnoredWhenTheNewFileIsThere) {
+    writeRaw(current(), R"({"DiamondNum": 9})");
+    writeRaw(former(), R"({"DiamondNum": 5})");
+    EXPECT_EQ(nextRun().getInt("DiamondNum", 0), 9);
+    EXPECT_EQ(readRaw(former()), R"({"DiamondNum": 5})") << "left as it was";
+}
+
+TEST_F(FormerSettingsFile, StaysUntilItsValuesAreWrittenUnderTheNewName) {
+    writeRaw(former(), R"({"DiamondNum": 5})");
+    const fs::path blocker = current() + ".tmp";
+    writeRaw(blocker / "in_the_way", "");
+    {
+        LogRecorder log;
+        EXPECT_EQ(nextRun().getInt("DiamondNum", 0), 5);
+        EXPECT_EQ(log.errors(), 1) << "the failed write";
+    }
+    EXPECT_TRUE(fs::exists(former())) << "nothing is lost while the new file cannot be written";
+    fs::remove_all(blocker);
+    EXPECT_EQ(nextRun().getInt("DiamondNum", 0), 5);
+    EXPECT_FALSE(fs::exists(former()));
+    EXPECT_EQ(nextRun().getInt("DiamondNum", 0), 5);
+}
+
 TEST_F(KeyValueStoreTest, HalfWrittenTemporaryFromACrashIsIgnored) {
     writeRaw(storeFile(), R"({"EnergyNum": 80})");
     writeRaw(storeFile() + ".tmp", R"({"EnergyNum": 9)");

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace profile_test {
 namespace {
@@ -14,6 +16,13 @@ struct BalanceCase {
     std::int64_t start;
     double change;
     std::int64_t expected;
+
+    std::string name() const {
+        std::ostringstream text;
+        text << (balance == Balance::Energy ? "energy " : "diamonds ") << start << " by " << change;
+        return text.str();
+    }
+    friend std::ostream& operator<<(std::ostream& os, const BalanceCase& c) { return os << c.name(); }
 };
 
 constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
@@ -54,7 +63,8 @@ TEST_P(BalanceChange, IsBoundedAndStoredAsAWholeNumber) {
     EXPECT_EQ(storedInt(energy ? GAME_KEY::ENERGY_NUM : GAME_KEY::DIAMOND_NUM), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBound, BalanceChange, ::testing::ValuesIn(kBalanceCases));
+INSTANTIATE_TEST_SUITE_P(EveryBound, BalanceChange, ::testing::ValuesIn(kBalanceCases),
+                         [](const auto& info) { return testName(info.param.name()); });
 
 TEST_F(ProfileTest, StoredBalancesOutOfRangeAreHeldToTheirRangeWhenRead) {
     startNewPlayer();

@@ -58,6 +58,7 @@ TEST(ProfileFileShape, TheGoldenFileReadsBackUnchangedAndSound) {
 // ------------------------------------------------------------------------------------ other writers' shapes
 
 struct ShapeCase {
+    friend std::ostream& operator<<(std::ostream& os, const ShapeCase& c) { return os << c.name; }
     const char* name;
     const char* text;
     std::function<void(const PlayerData&)> expect;

@@ -85,6 +85,8 @@ std::string describe(const LoadCase& c) {
            ", balances " + (c.balancesStored ? "stored" : "unset");
 }
 
+std::ostream& operator<<(std::ostream& os, const LoadCase& c) { return os << describe(c); }
+
 class LoadMatrix : public ProfileTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadMatrix, SeedsReadsOrStartsOverAndAlwaysLeavesASoundFile) {

@@ -11,6 +11,7 @@ namespace {
 // ------------------------------------------------------------------------------------ passLevel
 
 struct PassCase {
+    friend std::ostream& operator<<(std::ostream& os, const PassCase& c) { return os << c.name; }
     const char* name;
     std::optional<LevelRecord> before;
     int star;
@@ -62,6 +63,7 @@ TEST_F(ProfileTest, TheDailyResetClearsEveryLevelsWinsOfTheDay) {
 // ------------------------------------------------------------------------------------ setTask
 
 struct TaskCase {
+    friend std::ostream& operator<<(std::ostream& os, const TaskCase& c) { return os << c.name; }
     const char* name;
     dataUser::TaskChanges changes;
     std::function<void(TaskProgress&)> expect;  // applied to the defaults

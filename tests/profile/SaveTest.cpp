@@ -22,6 +22,7 @@ struct Stock {
 };
 
 struct OperationCase {
+    friend std::ostream& operator<<(std::ostream& os, const OperationCase& c) { return os << c.name; }
     const char* name;
     std::function<void(const Stock&)> run;
     Save save;
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationSave, ::testing::ValuesIn(kOpe
 
 // A field of a live record, fetched anew on each call, and the same field as the file holds it.
 struct HandleCase {
+    friend std::ostream& operator<<(std::ostream& os, const HandleCase& c) { return os << c.name; }
     const char* name;
     std::function<std::shared_ptr<int>()> fetch;
     std::function<int(const PlayerData&)> inFile;
@@ -185,6 +187,7 @@ TEST_F(ProfileTest, AReaderKeepsTheValuesItFetchedAcrossASave) {
 // The ways a save can break: the disk refuses the file outright, or takes only its first bytes (a full disk,
 // a crash mid-write).
 struct BrokenWrite {
+    friend std::ostream& operator<<(std::ostream& os, const BrokenWrite& c) { return os << c.name; }
     const char* name;
     std::function<void(const fs::path& profile)> breakIt;
     std::function<void(const fs::path& profile)> mend;

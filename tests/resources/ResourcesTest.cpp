@@ -134,7 +134,7 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
-// What a bitmap font (AngelCode text format) declares: its glyphs and its page pictures.
+// What a bitmap font (a text .fnt file) declares: its glyphs and its page pictures.
 struct FontFile {
     std::set<char32_t> glyphs;
     std::vector<std::string> pages;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "config.h"
 #include "engine/FileUtils.h"
@@ -28,25 +31,42 @@ protected:
     engine::FileUtils files_;
 };
 
+// The default of every key the game keeps. A key added to the game and not here fails the check below.
+struct Expected {
+    const char* name;
+    std::int64_t value;
+};
+const Expected kDefaults[] = {
+    {STORED_KEY::IS_AUDIO_INIT.name, false}, {STORED_KEY::IS_BGM.name, false},
+    {STORED_KEY::IS_SOUND.name, false},      {STORED_KEY::FIRST_IN.name, true},
+    {STORED_KEY::FIRST_LOTTERY.name, true},  {STORED_KEY::ONE_PASS_4_LEVEL.name, false},
+    {STORED_KEY::ENERGY_NUM.name, 0},        {STORED_KEY::DIAMOND_NUM.name, 0},
+    {STORED_KEY::LOTTERY_PROGRESS.name, 1},  {STORED_KEY::FIGHTING_GUIDE.name, 1},
+    {STORED_KEY::PROTECT_TIP.name, 1},       {STORED_KEY::BOMB_TIP.name, 1},
+    {STORED_KEY::BAO_ZOU_TIP.name, 1},       {STORED_KEY::CONSOLIDATE_PROGRESS.name, 1},
+    {STORED_KEY::BOOKING_APPLIED.name, 0},
+};
+
+std::optional<std::int64_t> expectedDefault(std::string_view name) {
+    for (const Expected& e : kDefaults)
+        if (name == e.name) return e.value;
+    return std::nullopt;
+}
+
 TEST_F(StoredKeysTest, EveryKeyReadsItsDefaultBeforeAnyWrite) {
     engine::KeyValueStore store(files_);
-    const struct {
-        StoredBoolKey key;
-        bool expected;
-    } bools[] = {
-        {STORED_KEY::IS_AUDIO_INIT, false}, {STORED_KEY::IS_BGM, false},           {STORED_KEY::IS_SOUND, false},
-        {STORED_KEY::FIRST_IN, true},       {STORED_KEY::FIRST_LOTTERY, true},     {STORED_KEY::ONE_PASS_4_LEVEL, false},
-    };
-    for (const auto& c : bools) EXPECT_EQ(readStoredKey(store, c.key), c.expected) << c.key.name;
-    const struct {
-        StoredIntKey key;
-        std::int64_t expected;
-    } ints[] = {
-        {STORED_KEY::ENERGY_NUM, 0},       {STORED_KEY::DIAMOND_NUM, 0}, {STORED_KEY::LOTTERY_PROGRESS, 1},
-        {STORED_KEY::FIGHTING_GUIDE, 1},   {STORED_KEY::PROTECT_TIP, 1}, {STORED_KEY::BOMB_TIP, 1},
-        {STORED_KEY::BAO_ZOU_TIP, 1},      {STORED_KEY::CONSOLIDATE_PROGRESS, 1}, {STORED_KEY::BOOKING_APPLIED, 0},
-    };
-    for (const auto& c : ints) EXPECT_EQ(readStoredKey(store, c.key), c.expected) << c.key.name;
+    for (const StoredBoolKey& key : STORED_KEY::kBool) {
+        const auto expected = expectedDefault(key.name);
+        ASSERT_TRUE(expected) << key.name << " has no default in this test";
+        EXPECT_EQ(readStoredKey(store, key), *expected != 0) << key.name;
+    }
+    for (const StoredIntKey& key : STORED_KEY::kInt) {
+        const auto expected = expectedDefault(key.name);
+        ASSERT_TRUE(expected) << key.name << " has no default in this test";
+        EXPECT_EQ(readStoredKey(store, key), *expected) << key.name;
+    }
+    EXPECT_EQ(std::size(STORED_KEY::kBool) + std::size(STORED_KEY::kInt), std::size(kDefaults))
+        << "a key this test knows is gone from the game";
 }
 
 TEST_F(StoredKeysTest, AWriteIsFlushedAtOnce) {
@@ -65,14 +85,9 @@ TEST_F(StoredKeysTest, AWriteIsFlushedAtOnce) {
 
 // Two keys under one name would overwrite each other's values.
 TEST_F(StoredKeysTest, NoTwoKeysShareAName) {
-    const std::set<std::string> names = {
-        STORED_KEY::IS_AUDIO_INIT.name, STORED_KEY::IS_BGM.name,          STORED_KEY::IS_SOUND.name,
-        STORED_KEY::FIRST_IN.name,      STORED_KEY::ENERGY_NUM.name,      STORED_KEY::DIAMOND_NUM.name,
-        STORED_KEY::FIRST_LOTTERY.name, STORED_KEY::LOTTERY_PROGRESS.name, STORED_KEY::FIGHTING_GUIDE.name,
-        STORED_KEY::PROTECT_TIP.name,   STORED_KEY::BOMB_TIP.name,        STORED_KEY::BAO_ZOU_TIP.name,
-        STORED_KEY::CONSOLIDATE_PROGRESS.name, STORED_KEY::ONE_PASS_4_LEVEL.name, STORED_KEY::BOOKING_APPLIED.name,
-    };
-    EXPECT_EQ(names.size(), 15u);
+    std::set<std::string> names;
+    for (const StoredBoolKey& key : STORED_KEY::kBool) EXPECT_TRUE(names.insert(key.name).second) << key.name;
+    for (const StoredIntKey& key : STORED_KEY::kInt) EXPECT_TRUE(names.insert(key.name).second) << key.name;
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(AudioSwitches, EffectsPlayOnlyWhileOn) {
 }
 
 struct Restart {
+    friend std::ostream& operator<<(std::ostream& os, const Restart& c) { return os << c.name; }
     const char* name;
     bool musicOn, effectsOn;
 };

@@ -129,6 +129,7 @@ TEST_F(StartUp, TheHubStacksBackgroundContentBarAndRipples) {
 }
 
 struct HubEntry {
+    friend std::ostream& operator<<(std::ostream& os, const HubEntry& c) { return os << c.name; }
     const char* name;
     IndexSceneArg arg;
     bool loadingAnimation;

@@ -47,6 +47,7 @@ TEST_F(TopBar, ItsLayoutHoldsEveryWidgetTheBarUses) {
 // --- Regeneration -----------------------------------------------------------------------------------------
 
 struct Regeneration {
+    friend std::ostream& operator<<(std::ostream& os, const Regeneration& c) { return os << c.name; }
     const char* name;
     engine::LocalDateTime stamp;
     engine::LocalDateTime now;
@@ -161,6 +162,7 @@ protected:
 };
 
 struct DayChange {
+    friend std::ostream& operator<<(std::ostream& os, const DayChange& c) { return os << c.name; }
     const char* name;
     engine::LocalDateTime lastDay, now;
     bool resets;
@@ -203,6 +205,7 @@ TEST_F(DailyReset, ABarBuiltTwiceOnOneDayResetsOnce) {
 // --- Stamina refill ---------------------------------------------------------------------------------------
 
 struct Refill {
+    friend std::ostream& operator<<(std::ostream& os, const Refill& c) { return os << c.name; }
     const char* name;
     std::int64_t energy, diamond;
     const char* opens;  // the first line of what opens, or nothing
@@ -275,6 +278,7 @@ TEST_F(TopBar, TheRefillBoughtThroughTheDialogFillsTheBarAndIsSaved) {
 // --- Redraws ----------------------------------------------------------------------------------------------
 
 struct Redraw {
+    friend std::ostream& operator<<(std::ostream& os, const Redraw& c) { return os << c.name; }
     const char* name;
     void (*ask)();
     bool energyRedrawn, diamondRedrawn;

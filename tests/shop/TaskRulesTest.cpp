@@ -27,6 +27,7 @@ std::string statesNow() {
 }
 
 struct StateCase {
+    friend std::ostream& operator<<(std::ostream& os, const StateCase& c) { return os << c.name; }
     const char* name;
     std::function<void()> shape;
     const char* states;
@@ -93,6 +94,7 @@ TEST_F(TaskRulesTest, ListsChainsThenDailiesClaimableInProgressClaimed) {
 }
 
 struct ClaimCase {
+    friend std::ostream& operator<<(std::ostream& os, const ClaimCase& c) { return os << c.name; }
     const char* name;
     std::function<void()> shape;
     int task;

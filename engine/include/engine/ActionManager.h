@@ -19,7 +19,7 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
 
     // The action starts at once; it takes its first step in the next action pass. An action object that
-    // was stopped may be run again (a pooled bullet keeps its animation).
+    // was stopped may be run again (a node that is shown again keeps its animation).
     void addAction(ActionPtr action, Node* target);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);

@@ -1,5 +1,5 @@
 #pragma once
-// A bitmap font in the AngelCode text format (.fnt): lines of `tag key=value ...` that describe the font
+// A bitmap font in the text .fnt format: lines of `tag key=value ...` that describe the font
 // (info, common), its page pictures (page), its glyphs (char; ids are Unicode code points, so Chinese
 // glyphs are found from UTF-8 text) and kerning pairs (kerning). Glyph rectangles are texels from the top
 // left of their page; offsets are y down from the top of the line, as the format has them.

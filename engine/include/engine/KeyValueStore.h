@@ -15,12 +15,18 @@ class FileUtils;
 
 class KeyValueStore {
 public:
-    static constexpr const char* kDefaultFileName = "UserDefault.json";
+    static constexpr const char* kDefaultFileName = "settings.json";
+    // The name earlier versions kept the settings under. When the file under the store's own name is absent
+    // and one under this name is there, it is read, written under the new name and then removed, so an
+    // update loses no setting and leaves one settings file.
+    static constexpr const char* kFormerFileName = "UserDefault.json";
 
     // The process-wide store, on FileUtils::instance()'s writable directory.
     static KeyValueStore& instance();
 
-    explicit KeyValueStore(FileUtils& files, std::string fileName = kDefaultFileName);
+    // An empty formerFileName reads no earlier file.
+    explicit KeyValueStore(FileUtils& files, std::string fileName = kDefaultFileName,
+                           std::string formerFileName = kFormerFileName);
 
     // Values set are visible at once; they reach the disk only with flush(). A key that holds a value of the
     // other type reads as the default, logged once per key: a stored true is no balance of 1.
@@ -46,6 +52,9 @@ public:
 
 private:
     void load();
+    // Reads the values of the file at `from`; false when there was nothing to keep.
+    bool read(const std::string& from);
+    void carryOverFormerFile();
     // Keeps the bool and int values of a decoded file; false when it dropped anything.
     bool keepExpectedShape(nlohmann::json& parsed);
     void wrongType(std::string_view key, const char* wanted);
@@ -53,6 +62,7 @@ private:
 
     FileUtils& files_;
     std::string fileName_;
+    std::string formerFileName_;
     std::string path_;  // where the values were loaded from, and where flush() writes them
     nlohmann::json values_ = nlohmann::json::object();
     bool loaded_ = false;

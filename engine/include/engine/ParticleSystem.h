@@ -1,5 +1,5 @@
 #pragma once
-// Particle effects from property-list files (the usual particle-designer keys). A system owns a fixed pool
+// Particle effects from property-list files (emitter keys such as maxParticles, particleLifespan, angle). A system owns a fixed pool
 // of maxParticles particles made when it is built, so emitting and dying never touch the heap. It emits
 // maxParticles / particleLifespan particles a second from the node's origin (plus sourcePositionVariance),
 // for `duration` seconds (-1: until stopped), and steps once a frame while it is in the running scene.

@@ -77,7 +77,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node) {
-    // Most nodes that go (bullets) never had a listener: they cost no look at the others.
+    // Most nodes that go (enemies, pickups, effects) never had a listener: they cost no look at the others.
     if (!node || node->boundListeners_ == 0) return;
     bool any = false;
     for (auto* list : {&listeners_, &pending_})

@@ -14,7 +14,8 @@ KeyValueStore& KeyValueStore::instance() {
     return store;
 }
 
-KeyValueStore::KeyValueStore(FileUtils& files, std::string fileName) : files_(files), fileName_(std::move(fileName)) {}
+KeyValueStore::KeyValueStore(FileUtils& files, std::string fileName, std::string formerFileName)
+    : files_(files), fileName_(std::move(fileName)), formerFileName_(std::move(formerFileName)) {}
 
 std::string KeyValueStore::filePath() const { return loaded_ ? path_ : files_.getWritablePath() + fileName_; }
 
@@ -100,8 +101,27 @@ void KeyValueStore::load() {
     dirty_ = false;
     reported_.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;  // first run
-    const auto text = files_.getStringFromFile(path_);
+    if (std::filesystem::exists(path_, ec))
+        read(path_);
+    else
+        carryOverFormerFile();  // or the first run
+}
+
+void KeyValueStore::carryOverFormerFile() {
+    if (formerFileName_.empty()) return;
+    const std::string former = files_.getWritablePath() + formerFileName_;
+    std::error_code ec;
+    if (!std::filesystem::exists(former, ec)) return;
+    if (!read(former)) return;
+    dirty_ = true;
+    // The old file goes only once its values are safe under the new name; until then it is read again.
+    if (!flush()) return;
+    files_.removeFile(former);
+    logInfo("settings carried over from " + former + " to " + path_);
+}
+
+bool KeyValueStore::read(const std::string& from) {
+    const auto text = files_.getStringFromFile(from);
     FlatReader reader;
     if (!text) {
         reader.error = "it cannot be read";
@@ -109,19 +129,20 @@ void KeyValueStore::load() {
         reader.error = "not valid JSON";
     }
     if (!reader.error.empty()) {
-        logError("settings file " + path_ + " is corrupt (" + reader.error + "); starting with empty settings");
-        files_.moveAside(path_);
-        return;
+        logError("settings file " + from + " is corrupt (" + reader.error + "); starting with empty settings");
+        files_.moveAside(from);
+        return false;
     }
     values_ = std::move(reader.values);
-    if (reader.dropped.empty()) return;
+    if (reader.dropped.empty()) return true;
     // Keep the file as it was for a look later, and write the values the game can use at once, so the
     // next start reads a clean file.
-    logError("settings file " + path_ + " holds values the game never stores under " + joined(reader.dropped) +
+    logError("settings file " + from + " holds values the game never stores under " + joined(reader.dropped) +
              "; they are left out");
-    files_.moveAside(path_);
+    files_.moveAside(from);
     dirty_ = true;
     flush();
+    return true;
 }
 
 void KeyValueStore::wrongType(std::string_view key, const char* wanted) {

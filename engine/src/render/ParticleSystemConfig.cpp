@@ -1,4 +1,4 @@
-// Reading particle files: an XML property list whose top dict holds the particle-designer keys.
+// Reading particle files: an XML property list whose top dict holds the emitter keys.
 #include <cmath>
 
 #include "engine/FileUtils.h"

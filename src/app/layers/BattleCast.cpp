@@ -9,6 +9,7 @@
 #include "app/sprites/Player.h"
 #include "app/sprites/Reward.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace {
@@ -17,8 +18,7 @@ constexpr size_t kBulletReserve = 4096;
 
 class GameBullets : public BattleBullets {
 public:
-    explicit GameBullets(engine::Random& random)
-        : random_(random), bullets_(kBulletReserve), node_(BulletBatchNode::create(bullets_)) {}
+    explicit GameBullets(engine::Random& random) : random_(random) {}
 
     BulletArray& array() { return bullets_; }
     engine::NodePtr node() override { return node_; }
@@ -48,11 +48,18 @@ public:
 
 private:
     engine::Random& random_;
-    BulletArray bullets_;
-    engine::NodePtr node_;
+    // The node owns the array; both live as long as these bullets or the scene keeps them.
+    std::shared_ptr<BulletBatchNode> node_ = BulletBatchNode::create(kBulletReserve);
+    BulletArray& bullets_ = node_->bullets();
 };
 
-BulletArray& arrayOf(BattleBullets& bullets) { return static_cast<GameBullets&>(bullets).array(); }
+// The real actors fire into the real bullets only: the cast hands out nothing else. Bullets of another
+// kind get no volley, logged, rather than a write through the wrong type.
+BulletArray* arrayOf(BattleBullets& bullets) {
+    auto* game = dynamic_cast<GameBullets*>(&bullets);
+    if (!game) engine::logError("battle: a volley was fired into bullets the battle's cast did not make");
+    return game ? &game->array() : nullptr;
+}
 
 class GamePlane : public BattlePlane {
 public:
@@ -71,7 +78,7 @@ public:
     void move(int bank) override { player_->move(bank); }
     void byHit(double damage) override { player_->byHit(damage, random_); }
     void fire(std::optional<engine::Vec2> target, BattleBullets& into) override {
-        player_->fire(target, arrayOf(into), random_);
+        if (BulletArray* bullets = arrayOf(into)) player_->fire(target, *bullets, random_);
     }
     void run() override { player_->run(); }
     size_t beamCount() const override {
@@ -79,11 +86,23 @@ public:
         for (const PlayerGuns group : kGroups) n += player_->laser().of(group) != nullptr;
         return n;
     }
-    engine::Rect beamBox(size_t beam) const override { return laser(beam).getBox(); }
-    double beamAttack(size_t beam) const override { return laser(beam).attack(); }
-    void setBeamTarget(size_t beam, int tag) override { laser(beam).setTargetTag1(tag); }
-    void setBeamLength(size_t beam, double length) override { laser(beam).setLength(length); }
-    void updateBeam(size_t beam) override { laser(beam).update(); }
+    engine::Rect beamBox(size_t beam) const override {
+        const Laser* l = laser(beam);
+        return l ? l->getBox() : engine::Rect{};
+    }
+    double beamAttack(size_t beam) const override {
+        const Laser* l = laser(beam);
+        return l ? l->attack() : 0;
+    }
+    void setBeamTarget(size_t beam, int tag) override {
+        if (Laser* l = laser(beam)) l->setTargetTag1(tag);
+    }
+    void setBeamLength(size_t beam, double length) override {
+        if (Laser* l = laser(beam)) l->setLength(length);
+    }
+    void updateBeam(size_t beam) override {
+        if (Laser* l = laser(beam)) l->update();
+    }
     int getLevel() const override { return player_->getLevel(); }
     void getReward(int kind) override { player_->getReward(kind); }
     double bbAttack() const override { return player_->bbAttack(); }
@@ -95,11 +114,12 @@ public:
 private:
     static constexpr PlayerGuns kGroups[] = {PlayerGuns::Body, PlayerGuns::WingmanLeft, PlayerGuns::WingmanRight,
                                              PlayerGuns::Weapon};
-    // The beam-th of the beams the plane has now.
-    Laser& laser(size_t beam) const {
+    // The beam-th of the beams the plane has now; null past the last (the loop counts them each frame,
+    // and a beam can end between the count and the ask).
+    Laser* laser(size_t beam) const {
         for (const PlayerGuns group : kGroups)
-            if (const LaserPtr& l = player_->laser().of(group); l && beam-- == 0) return *l;
-        return *player_->laser().of(PlayerGuns::Body);
+            if (const LaserPtr& l = player_->laser().of(group); l && beam-- == 0) return l.get();
+        return nullptr;
     }
 
     PlayerPtr player_;
@@ -140,7 +160,7 @@ public:
     engine::Vec2 getPos() const override { return piece_->getPos(); }
     void byHit(double damage) override { piece_->byHit(damage); }
     void fire(engine::Vec2 target, BattleBullets& into) override {
-        piece_->fire(target.x, target.y, arrayOf(into), *random_);
+        if (BulletArray* bullets = arrayOf(into)) piece_->fire(target.x, target.y, *bullets, *random_);
     }
     size_t beamCount() const override { return piece_->laser.size(); }
     void cancelBeam(size_t beam) override { piece_->laser[beam]->byHit(); }

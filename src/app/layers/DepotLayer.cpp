@@ -55,7 +55,7 @@ GoodsRow::Spec goodsSpec(const std::string& uuid, int propID) {
 }
 
 void onIconTap(engine::ui::Widget& row, std::function<void()> fn) {
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(&row, GoodsRow::kIcon), true, std::move(fn));
+    MenuWidgets::onPress(ScreenWidgets::find(&row, GoodsRow::kIcon), true, std::move(fn));
 }
 
 }  // namespace
@@ -76,20 +76,20 @@ void DepotLayer::build() {
     addChild(root_);
     const double grow = engine::Director::instance().getVisibleSize().height - 960;
     ScreenWidgets::grow(root_.get(), grow);
-    auto* first = engine::ui::seekWidgetByName(root_.get(), kTabLists[0]);
+    auto* first = ScreenWidgets::find(root_.get(), kTabLists[0]);
     const engine::Size listSize = first ? first->getContentSize() : engine::Size{};
     for (size_t i = 0; i < kTabLists.size(); ++i) {
-        lists_[i] = engine::ui::seekWidgetByName<engine::ui::ListView>(root_.get(), kTabLists[i]);
-        tabs_[i] = engine::ui::seekWidgetByName(root_.get(), kTabButtons[i]);
+        lists_[i] = ScreenWidgets::find<engine::ui::ListView>(root_.get(), kTabLists[i]);
+        tabs_[i] = ScreenWidgets::find(root_.get(), kTabButtons[i]);
         if (lists_[i]) lists_[i]->setContentSize({listSize.width, listSize.height + grow});
         const int tab = static_cast<int>(i) + 1;
         MenuWidgets::onPress(tabs_[i], true, [this, tab] { selectTab(tab); });
     }
     for (const char* hidden : {"Button_3", "Button_4"})
-        if (auto* button = engine::ui::seekWidgetByName(root_.get(), hidden)) button->setVisible(false);
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), "Button_8"), true, [this] { removeFromParent(); });
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), "Button_1"), true, [this] { extend(); });
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), "Button_2"), true, [this] { sell(); });
+        if (auto* button = ScreenWidgets::find(root_.get(), hidden)) button->setVisible(false);
+    MenuWidgets::onPress(ScreenWidgets::find(root_.get(), "Button_8"), true, [this] { removeFromParent(); });
+    MenuWidgets::onPress(ScreenWidgets::find(root_.get(), "Button_1"), true, [this] { extend(); });
+    MenuWidgets::onPress(ScreenWidgets::find(root_.get(), "Button_2"), true, [this] { sell(); });
     selectTab(1);
     refreshHeader();
     buildRows();
@@ -147,7 +147,7 @@ void DepotLayer::buildRows() {
             if (counts[record->id]++ == 0) order.push_back(record->id);
         for (int id : order) {
             auto row = GoodsRow::create(goodsSpec("material" + std::to_string(id), id));
-            if (auto* icon = engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon)) {
+            if (auto* icon = ScreenWidgets::find(row.get(), GoodsRow::kIcon)) {
                 auto count = engine::BitmapLabel::create(std::to_string(counts[id]), GAME_FNT::SHISHANG_FNT);
                 count->setName("count");
                 count->setAnchorPoint({1, 0});
@@ -171,7 +171,7 @@ void DepotLayer::selectTab(int tab) {
 }
 
 void DepotLayer::refreshHeader() {
-    if (auto* header = engine::ui::seekWidgetByName<engine::ui::Text>(root_.get(), "Label_50"))
+    if (auto* header = ScreenWidgets::find<engine::ui::Text>(root_.get(), "Label_50"))
         header->setString(std::to_string(dataUser::getPropCount()) + "/" +
                           std::to_string(dataUser::getDepotMaxCapacity()));
 }
@@ -216,7 +216,7 @@ std::vector<std::string> DepotLayer::checkedRows(engine::ui::ListView* list) con
     std::vector<std::string> uuids;
     if (!list) return uuids;
     for (const auto& row : list->getItems()) {
-        auto* box = engine::ui::seekWidgetByName<engine::ui::CheckBox>(row.get(), kSaleBox);
+        auto* box = ScreenWidgets::find<engine::ui::CheckBox>(row.get(), kSaleBox);
         if (box && box->isSelected()) uuids.push_back(row->getName());
     }
     return uuids;
@@ -225,7 +225,7 @@ std::vector<std::string> DepotLayer::checkedRows(engine::ui::ListView* list) con
 void DepotLayer::removeCheckedRows(engine::ui::ListView* list) {
     if (!list) return;
     for (size_t i = list->getItems().size(); i-- > 0;) {
-        auto* box = engine::ui::seekWidgetByName<engine::ui::CheckBox>(list->getItem(i), kSaleBox);
+        auto* box = ScreenWidgets::find<engine::ui::CheckBox>(list->getItem(i), kSaleBox);
         if (box && box->isSelected()) list->removeItem(i);
     }
 }

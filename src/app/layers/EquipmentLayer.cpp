@@ -5,6 +5,7 @@
 #include "app/layers/MenuWidgets.h"
 #include "app/layers/SlotList.h"
 #include "app/tables/inventory.h"
+#include "app/layers/ScreenWidgets.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ui/Button.h"
@@ -47,7 +48,7 @@ void EquipmentLayer::addRow(const Ref<EquipmentRecord>& record) {
     row->addChild(button);
     const std::string uuid = record->uuid;
     const int id = record->id, level = record->level;
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon), true,
+    MenuWidgets::onPress(ScreenWidgets::find(row.get(), GoodsRow::kIcon), true,
                     [this, id, level] { GoodsRow::openEquipmentCard(this, id, level); });
     MenuWidgets::onPress(button.get(), true, [this, uuid] { equip(uuid); });
     list_->pushBackCustomItem(row);

@@ -11,6 +11,7 @@
 #include "app/layers/SoundSwitch.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/tables/dataUser.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -30,7 +31,6 @@ using engine::RepeatForever;
 using engine::Sequence;
 using engine::Spawn;
 
-constexpr const char* kScreen = "main menu";
 constexpr double kSwayPixels = 10;
 constexpr double kSwaySeconds = 0.3;
 constexpr double kBobPixels = 20;
@@ -42,7 +42,7 @@ constexpr engine::Size kTextStepSize{556, 200};
 
 engine::Scene* runningScene() { return engine::Director::instance().getRunningScene(); }
 
-engine::ui::Widget* find(engine::Node* root, const char* name) { return MenuWidgets::find(root, name, kScreen); }
+using ScreenWidgets::find;
 
 void sway(engine::Node* node, double dx) {
     if (!node) return;
@@ -141,7 +141,7 @@ void IndexLayer::addDemoPlane() {
 
 void IndexLayer::showPower() {
     const double power = LevelInfoRules::playerPower();
-    MenuWidgets::setText(find(layout_.get(), "BitmapLabel_21"), std::to_string(static_cast<long long>(std::trunc(power))));
+    ScreenWidgets::setText(find(layout_.get(), "BitmapLabel_21"), std::to_string(static_cast<long long>(std::trunc(power))));
 }
 
 void IndexLayer::showSoundSwitch() { SoundSwitch::show(find(layout_.get(), "Button_2"), soundOn_); }

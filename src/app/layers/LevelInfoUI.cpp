@@ -12,6 +12,7 @@
 #include "app/layers/PubDialog.h"
 #include "app/sprites/BossPreview.h"
 #include "app/tables/dataProp.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -26,7 +27,6 @@ using engine::ScaleTo;
 using engine::Sequence;
 using LevelInfoRules::StartOutcome;
 
-constexpr const char* kScreen = "level panel";
 constexpr std::array<const char*, 4> kNormalSlots = {"Image_22_0", "Image_22_1", "Image_22_2", "Image_22"};
 constexpr std::array<const char*, 4> kBossSlots = {"Image_22", "Image_22_0", "Image_22_1", "Image_22_2"};
 constexpr double kBossRise = 10;
@@ -82,7 +82,7 @@ std::shared_ptr<LevelInfoUI> LevelInfoUI::newBossLevelInfoLayer(int levelId) {
     return engine::make<LevelInfoUI>(levelId, Variant::Boss);
 }
 
-engine::ui::Widget* LevelInfoUI::widget(const char* name) const { return MenuWidgets::find(layout_.get(), name, kScreen); }
+engine::ui::Widget* LevelInfoUI::widget(const char* name) const { return ScreenWidgets::find(layout_.get(), name); }
 
 engine::Node* LevelInfoUI::hub() const { return getParent(); }
 
@@ -107,13 +107,13 @@ void LevelInfoUI::loadLayout() {
 
 void LevelInfoUI::showTexts() {
     const Names& names = namesOf(variant_);
-    MenuWidgets::setText(widget("Label_20_0_2"), LevelInfoRules::kStaminaCaption);
-    MenuWidgets::setText(widget(names.name), info_.name);
+    ScreenWidgets::setText(widget("Label_20_0_2"), LevelInfoRules::kStaminaCaption);
+    ScreenWidgets::setText(widget(names.name), info_.name);
     power_ = LevelInfoRules::playerPower();
-    MenuWidgets::setText(widget("Label_21_0_1"), std::to_string(info_.enemyPower));
-    MenuWidgets::setText(widget("Label_21_0_2"), std::to_string(info_.engine));
-    MenuWidgets::setText(widget("Label_21_0"), LevelInfoRules::attemptsText(levelId_, info_));
-    MenuWidgets::setText(widget(names.story), LevelInfoRules::cutStory(info_.information, names.storyBytes));
+    ScreenWidgets::setText(widget("Label_21_0_1"), std::to_string(info_.enemyPower));
+    ScreenWidgets::setText(widget("Label_21_0_2"), std::to_string(info_.engine));
+    ScreenWidgets::setText(widget("Label_21_0"), LevelInfoRules::attemptsText(levelId_, info_));
+    ScreenWidgets::setText(widget(names.story), LevelInfoRules::cutStory(info_.information, names.storyBytes));
     if (power_ < info_.enemyPower) startPulse();
 }
 

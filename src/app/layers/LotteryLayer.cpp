@@ -13,6 +13,7 @@
 #include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/dataUser.h"
+#include "app/layers/ScreenWidgets.h"
 #include "colors.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -57,12 +58,7 @@ constexpr engine::Size kPrizeFrame{112, 112};
 
 double randomBetween(double lo, double hi) { return lo + (hi - lo) * engine::globalRandom().rand01(); }
 
-template <class T = engine::ui::Widget>
-T* find(engine::Node* root, const char* name) {
-    T* w = root ? engine::ui::seekWidgetByName<T>(root, name) : nullptr;
-    if (!w) engine::logError(std::string(GAME_UI::N_LOTTERY_UI) + ": no widget " + name);
-    return w;
-}
+using ScreenWidgets::find;
 
 }  // namespace
 

@@ -96,9 +96,9 @@ MainBg::MainBg(int levelId) {
     for (const BgBand& band : bands_) {
         auto& row = sprites_.emplace_back();
         for (const BgPiece& piece : band.pieces) {
+            // A missing picture is logged where it is looked for and leaves an empty sprite in its place.
             auto sprite = piece.isFrame ? engine::Sprite::createWithSpriteFrameName(piece.picture)
                                         : engine::Sprite::create(piece.picture);
-            if (!sprite) sprite = engine::Sprite::create();
             sprite->setScale(piece.isFrame ? 2 : 1);
             sprite->setAnchorPoint(piece.anchor);
             sprite->setPosition(piece.position);

@@ -1,4 +1,5 @@
 #include "app/layers/MainLayerUI.h"
+#include "app/layers/ScreenWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ void MainLayerUILayer::loadLayout(int levelId) {
     engine::ui::Widget* root = root_.get();
     const auto find = [root]<class T>(T*& out, const char* path) {
         out = engine::ui::child<T>(root, path);
-        if (!out) engine::logError(std::string("battle HUD: the layout has no ") + path);
+        if (!out) ScreenWidgets::logMissing(root, path, false);
     };
     find(w_->hpHigh, "Image_8/ProgressBar_9_1");
     find(w_->hpMid, "Image_8/ProgressBar_9");

@@ -12,6 +12,7 @@
 #include "app/layers/PubDialog.h"
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataUser.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Animate.h"
@@ -22,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/ui/LayoutLoader.h"
 
 namespace {
@@ -34,7 +36,6 @@ using engine::Sequence;
 using MapRules::Dressing;
 using MapRules::LevelKind;
 
-constexpr const char* kScreen = "world map";
 constexpr const char* kLitRoad = "load.png";
 constexpr const char* kGreyRoad = "loadGray.png";
 constexpr const char* kLockedBase = "jiesuoguankadi.png";
@@ -140,12 +141,11 @@ void MapLayer::loadSheets() {
 void MapLayer::buildBackground() {
     background_ = engine::Layer::create();
     addChild(background_, kBackgroundZ);
+    // Loaded once for the three copies, so a missing picture is logged once (and the map has no height).
+    engine::TexturePtr texture = engine::TextureCache::instance().addImage(kPicture);
+    if (!texture) return;
     for (int i = 0; i < 3; ++i) {
-        auto picture = engine::Sprite::create(kPicture);
-        if (!picture) {
-            engine::logError(std::string("world map: no picture ") + kPicture);
-            break;
-        }
+        auto picture = engine::Sprite::createWithTexture(texture);
         pictureHeight_ = picture->getContentSize().height;
         picture->setAnchorPoint({0, 0});
         picture->setPosition(0, i * pictureHeight_);
@@ -342,9 +342,9 @@ void MapLayer::buildUi() {
     }
     layout->setContentSize(director().getVisibleSize());
     ui_->addChild(layout);
-    MenuWidgets::setText(MenuWidgets::find(MenuWidgets::find(layout.get(), "Image_6", kScreen), "BitmapLabel_7", kScreen),
+    ScreenWidgets::setText(ScreenWidgets::find(ScreenWidgets::find(layout.get(), "Image_6"), "BitmapLabel_7"),
                          std::to_string(progress_.totalStars));
-    MenuWidgets::onPress(MenuWidgets::find(layout.get(), "Button_1", kScreen), true, [] { MyApp::enterIndexLayer(); });
+    MenuWidgets::onPress(ScreenWidgets::find(layout.get(), "Button_1"), true, [] { MyApp::enterIndexLayer(); });
 }
 
 void MapLayer::bindDrag() {

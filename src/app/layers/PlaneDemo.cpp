@@ -39,13 +39,13 @@ void PlaneDemoClock::restart() {
 PlaneDemo::PlaneDemo(PlayerPtr plane, double stepSeconds, int bulletTag, double superSeconds)
     : plane_(std::move(plane)), clock_(stepSeconds, superSeconds) {
     plane_->setLevel(1);
-    if (engine::Node* holder = plane_->getParent()) holder->addChild(BulletBatchNode::create(bullets_), 0, bulletTag);
+    if (engine::Node* holder = plane_->getParent()) holder->addChild(batch_, 0, bulletTag);
 }
 
 PlaneDemo::PlaneDemo(PlayerPtr plane, const PlaneDemoClock& clock, int bulletTag)
     : plane_(std::move(plane)), clock_(clock) {
     plane_->setLevel(clock_.level());
-    if (engine::Node* holder = plane_->getParent()) holder->addChild(BulletBatchNode::create(bullets_), 0, bulletTag);
+    if (engine::Node* holder = plane_->getParent()) holder->addChild(batch_, 0, bulletTag);
 }
 
 void PlaneDemo::restart() {
@@ -66,17 +66,17 @@ void PlaneDemo::update() {
             beam->setLength(kBeamFullLength);
             beam->update();
         }
-    plane_->fire(std::nullopt, bullets_, random_);
+    plane_->fire(std::nullopt, batch_->bullets(), random_);
     moveBullets();
 }
 
 void PlaneDemo::moveBullets() {
     // Bullets fly in the holder's coordinates; the screen's rectangle there bounds them.
     const engine::Size screen = engine::Director::instance().getVisibleSize();
-    for (Bullet& bullet : bullets_.bullets()) {
+    for (Bullet& bullet : batch_->bullets().bullets()) {
         const std::optional<engine::Vec2> at = bullet.run(screen);
         if (at && (at->x < 0 || at->x > screen.width || at->y < 0 || at->y > screen.height))
             bullet.state = B_STATE_INACTIVE;
     }
-    bullets_.removeInactive();
+    batch_->bullets().removeInactive();
 }

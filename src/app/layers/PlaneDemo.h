@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/sprites/BulletArray.h"
+#include "app/sprites/BulletBatchNode.h"
 #include "app/sprites/Player.h"
 #include "engine/Random.h"
 
@@ -45,13 +46,14 @@ public:
 
     const PlaneDemoClock& clock() const { return clock_; }
     Player& plane() const { return *plane_; }
-    const BulletArray& bullets() const { return bullets_; }
+    const BulletArray& bullets() const { return batch_->bullets(); }
 
 private:
     void moveBullets();
 
     PlayerPtr plane_;
-    BulletArray bullets_{kBulletsReserve};
+    // Drawn under the plane's holder, which keeps it while the screen shows it.
+    std::shared_ptr<BulletBatchNode> batch_ = BulletBatchNode::create(kBulletsReserve);
     engine::Random random_;
     PlaneDemoClock clock_;
 };

@@ -11,6 +11,7 @@
 #include "app/layers/PlaneLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/tables/inventory.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -53,7 +54,7 @@ void PlaneItemDialog::build() {
     const engine::Size screen = engine::Director::instance().getVisibleSize();
     root_->setContentSize(screen);
     addChild(root_);
-    panel_ = engine::ui::seekWidgetByName(root_.get(), "Image_11");
+    panel_ = ScreenWidgets::find(root_.get(), "Image_11");
     if (panel_) {
         panel_->setPosition(screen.width / 2, screen.height / 2);
         panel_->setScale(0.1);
@@ -67,7 +68,7 @@ void PlaneItemDialog::build() {
             scene->addChild(EquipmentLayer::create(tab_), EquipmentLayer::kZOrder);
     });
     for (const TabButton& tab : kTabs) {
-        engine::ui::Widget* button = engine::ui::seekWidgetByName(root_.get(), tab.name);
+        engine::ui::Widget* button = ScreenWidgets::find(root_.get(), tab.name);
         if (!button) continue;
         const EquipSlot slot = tab.slot;
         MenuWidgets::onPress(button, true, [this, slot] {
@@ -81,7 +82,7 @@ void PlaneItemDialog::build() {
 
 // The buttons that lead away close the dialog after their action; each acts once.
 void PlaneItemDialog::onButton(const char* name, std::function<void()> action) {
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(root_.get(), name), true, [this, action = std::move(action)] {
+    MenuWidgets::onPress(ScreenWidgets::find(root_.get(), name), true, [this, action = std::move(action)] {
         PlaneLayer::takeDownGuide();
         action();
         close();
@@ -91,22 +92,22 @@ void PlaneItemDialog::onButton(const char* name, std::function<void()> action) {
 void PlaneItemDialog::selectTab(EquipSlot tab) {
     tab_ = tab;
     for (const TabButton& t : kTabs)
-        if (auto* button = engine::ui::seekWidgetByName(root_.get(), t.name)) button->setHighlighted(t.slot == tab);
+        if (auto* button = ScreenWidgets::find(root_.get(), t.name)) button->setHighlighted(t.slot == tab);
     fill();
 }
 
 void PlaneItemDialog::fill() {
     const EquipmentData item = inventory::slotView(tab_);
     const auto setText = [this](const char* name, const std::string& text) {
-        if (auto* label = engine::ui::seekWidgetByName<engine::ui::Text>(root_.get(), name)) label->setString(text);
+        if (auto* label = ScreenWidgets::find<engine::ui::Text>(root_.get(), name)) label->setString(text);
     };
     setText("Label_16_0", item.name);
     setText("Label_16", GoodsRow::levelText(item.level, item.maxLevel));
     for (size_t i = 0; i < kStars.size(); ++i)
-        if (auto* star = engine::ui::seekWidgetByName(root_.get(), kStars[i]))
+        if (auto* star = ScreenWidgets::find(root_.get(), kStars[i]))
             star->setVisible(static_cast<int>(i) < item.quality);
     const int propID = GoodsIcon::propIdOfEquipment(item.id);
-    if (auto* icon = engine::ui::seekWidgetByName<engine::ui::ImageView>(root_.get(), "Image_15")) {
+    if (auto* icon = ScreenWidgets::find<engine::ui::ImageView>(root_.get(), "Image_15")) {
         icon->removeAllChildren();
         GoodsIcon::drawGoodsIcon(icon, propID, GoodsIcon::ShadowPlace::Behind);
     }
@@ -117,7 +118,7 @@ void PlaneItemDialog::fill() {
     const bool skill = item.skill.has_value();
     setText("Label_27_2_3_0_0", skill ? item.skill->skillName + " Lv. " + std::to_string(item.skill->skillLevel) : "无");
     for (const char* name : {"Label_27_2_3_0", "Label_18_0_1_2_0"})
-        if (auto* w = engine::ui::seekWidgetByName(root_.get(), name)) w->setVisible(skill);
+        if (auto* w = ScreenWidgets::find(root_.get(), name)) w->setVisible(skill);
     if (skill) setText("Label_27_2_3_0", withoutLineBreaks(item.skill->description));
 }
 
@@ -138,7 +139,7 @@ void PlaneItemDialog::close() {
 void PlaneItemDialog::showGuide() {
     if (closing_ || readStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS) != 1) return;
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    engine::ui::Widget* button = engine::ui::seekWidgetByName(root_.get(), "Button_2");
+    engine::ui::Widget* button = ScreenWidgets::find(root_.get(), "Button_2");
     if (!scene || !button) return;
     auto guide = GuidLayer::create();
     scene->addChild(guide, PlaneLayer::kGuideZ, PlaneLayer::kGuideTag);

@@ -84,17 +84,17 @@ void PlaneLayer::buildLayout() {
     root_ = engine::ui::loadLayout(GAME_UI::N_PLANE_UI);
     if (!root_) return;
     addChild(root_);
-    engine::ui::Widget* page = engine::ui::seekWidgetByName(root_.get(), "Panel_4");
+    engine::ui::Widget* page = ScreenWidgets::find(root_.get(), "Panel_4");
     if (!page) return;
     ScreenWidgets::grow(page, engine::Director::instance().getVisibleSize().height - 960);
     for (const SlotWidgets& s : kSlots) {
         const EquipSlot slot = s.slot;
-        MenuWidgets::onPress(engine::ui::seekWidgetByName(page, s.widget), true, [this, slot] {
+        MenuWidgets::onPress(ScreenWidgets::find(page, s.widget), true, [this, slot] {
             takeDownGuide();
             openDialog(slot);
         });
     }
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(page, "Button_1"), true, [] { MyApp::enterIndexLayer(); });
+    MenuWidgets::onPress(ScreenWidgets::find(page, "Button_1"), true, [] { MyApp::enterIndexLayer(); });
     auto area = engine::Node::create();
     area->setContentSize(page->getContentSize());
     area->setScale(kDemoScale);
@@ -109,7 +109,7 @@ void PlaneLayer::fillLabels() {
                                              inventory::slotView(EquipSlot::Wingman).attack,
                                              inventory::slotView(EquipSlot::Weapon).attack,
                                              inventory::slotView(EquipSlot::Armor).attack);
-    if (auto* label = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(root_.get(), "BitmapLabel_21_0"))
+    if (auto* label = ScreenWidgets::find<engine::ui::TextBMFont>(root_.get(), "BitmapLabel_21_0"))
         label->setString(GoodsRow::formatWhole("%d", power));
 }
 
@@ -117,18 +117,18 @@ void PlaneLayer::drawSlot(EquipSlot slot) {
     const SlotWidgets& s = kSlots[static_cast<size_t>(
         std::find_if(kSlots.begin(), kSlots.end(), [slot](const SlotWidgets& w) { return w.slot == slot; }) -
         kSlots.begin())];
-    engine::ui::Widget* widget = engine::ui::seekWidgetByName(root_.get(), s.widget);
+    engine::ui::Widget* widget = ScreenWidgets::find(root_.get(), s.widget);
     if (!widget) return;
     const EquipmentData item = inventory::slotView(slot);
-    if (auto* holder = engine::ui::seekWidgetByName<engine::ui::ImageView>(widget, "Image_17")) {
+    if (auto* holder = ScreenWidgets::find<engine::ui::ImageView>(widget, "Image_17")) {
         holder->loadTexture(GoodsIcon::qualityFrame(item.quality), engine::ui::TextureResType::Plist);
         GoodsIcon::drawGoodsIcon(holder, GoodsIcon::propIdOfEquipment(item.id), GoodsIcon::ShadowPlace::Behind);
     }
-    engine::ui::Widget* caption = engine::ui::seekWidgetByName(widget, s.caption);
+    engine::ui::Widget* caption = ScreenWidgets::find(widget, s.caption);
     const bool armor = slot == EquipSlot::Armor;
-    if (auto* line = engine::ui::seekWidgetByName<engine::ui::Text>(caption, "Label_31_0"))
+    if (auto* line = ScreenWidgets::find<engine::ui::Text>(caption, "Label_31_0"))
         line->setString(std::string(inventory::slotCaption(slot)) + " " + GoodsRow::levelText(item.level, item.maxLevel));
-    if (auto* stat = engine::ui::seekWidgetByName<engine::ui::Text>(caption, "Label_31"))
+    if (auto* stat = ScreenWidgets::find<engine::ui::Text>(caption, "Label_31"))
         stat->setString(GoodsRow::formatWhole(armor ? "生命 %d" : "攻击 %d/s", item.attack));
 }
 
@@ -179,7 +179,7 @@ void PlaneLayer::takeDownGuide() {
 
 void PlaneLayer::showFirstGuide() {
     if (readStoredKey(STORED_KEY::CONSOLIDATE_PROGRESS) != 1 || !root_) return;
-    engine::ui::Widget* body = engine::ui::seekWidgetByName(root_.get(), "Image_8_1");
+    engine::ui::Widget* body = ScreenWidgets::find(root_.get(), "Image_8_1");
     engine::Node* hub = getParent();
     if (!body || !hub) return;
     auto guide = GuidLayer::create();

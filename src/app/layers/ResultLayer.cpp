@@ -11,6 +11,7 @@
 #include "app/layers/TopLayer.h"
 #include "app/tables/Booking.h"
 #include "app/tables/dataProp.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -81,7 +82,7 @@ WinLayer::WinLayer(const BattleResult& result) {
     AudioUtil::playBGMusic(GAME_SOUND::MENU_BG, true);
     loadLayout(GAME_UI::N_WIN_UI);
     if (root()) {
-        if (auto* caption = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(root(), "BitmapLabel_35"))
+        if (auto* caption = ScreenWidgets::find<engine::ui::TextBMFont>(root(), "BitmapLabel_35"))
             caption->setString(kHangarCaption);
         if (auto* num = engine::ui::child<engine::ui::Text>(root(), "Label_10")) num->setString(std::to_string(result.num));
         if (auto* hint = engine::ui::child<engine::ui::Text>(root(), "Label_47")) hint->setString(kHint);

@@ -4,6 +4,7 @@
 #include "app/layers/MenuWidgets.h"
 #include "app/layers/SlotList.h"
 #include "app/tables/inventory.h"
+#include "app/layers/ScreenWidgets.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -39,7 +40,7 @@ void SelectEquimentLayer::addRow(size_t index) {
         row->addChild(worn);
     }
     const Ref<EquipmentRecord> held = records_[index];
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon), true,
+    MenuWidgets::onPress(ScreenWidgets::find(row.get(), GoodsRow::kIcon), true,
                     [this, held] { GoodsRow::openEquipmentCard(this, held->id, held->level); });
     MenuWidgets::onPress(row.get(), true, [this, index] { choose(index); });
     list_->pushBackCustomItem(row);
@@ -48,7 +49,7 @@ void SelectEquimentLayer::addRow(size_t index) {
 void SelectEquimentLayer::choose(size_t index) {
     // The list is dropped on the first choice, so a second tap before the picker closes calls nothing.
     if (index >= records_.size()) return;
-    if (auto* mark = engine::ui::seekWidgetByName<engine::ui::CheckBox>(list_->getItem(index), "CheckBox"))
+    if (auto* mark = ScreenWidgets::find<engine::ui::CheckBox>(list_->getItem(index), "CheckBox"))
         mark->setSelected(true);
     const Ref<EquipmentRecord> record = records_[index];
     records_.clear();

@@ -10,6 +10,7 @@
 #include "app/tables/Booking.h"
 #include "app/layers/TopLayer.h"
 #include "colors.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Sprite.h"
@@ -86,7 +87,7 @@ engine::ui::WidgetPtr ShopLayer::buildRow(const dataProp::ShopRow& shopRow) {
     engine::ui::LayoutPtr row = GoodsRow::create(specOf(goodsID));
     // The row stands still in the list: only its icon and its button take touches.
     row->setTouchEnabled(false);
-    auto* icon = engine::ui::seekWidgetByName(row.get(), GoodsRow::kIcon);
+    auto* icon = ScreenWidgets::find(row.get(), GoodsRow::kIcon);
     if (icon) {
         // The shop draws the shadow over the picture.
         const GoodsIcon::DrawnIcon drawn = GoodsIcon::drawGoodsIcon(icon, goodsID, GoodsIcon::ShadowPlace::Over);

@@ -18,12 +18,12 @@ Parts load(engine::Node& overlay, EquipSlot slot, std::function<void()> onClose)
     if (!parts.root) return parts;
     const double grow = engine::Director::instance().getVisibleSize().height - 960;
     overlay.addChild(parts.root);
-    parts.list = engine::ui::seekWidgetByName<engine::ui::ListView>(parts.root.get(), "ListView_8");
+    parts.list = ScreenWidgets::find<engine::ui::ListView>(parts.root.get(), "ListView_8");
     ScreenWidgets::grow(parts.list, grow);
     ScreenWidgets::grow(parts.root.get(), grow);
-    if (auto* title = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(parts.root.get(), "BitmapLabel_37"))
+    if (auto* title = ScreenWidgets::find<engine::ui::TextBMFont>(parts.root.get(), "BitmapLabel_37"))
         title->setString(inventory::slotCaption(slot));
-    MenuWidgets::onPress(engine::ui::seekWidgetByName(parts.root.get(), "Button_1"), true, std::move(onClose));
+    MenuWidgets::onPress(ScreenWidgets::find(parts.root.get(), "Button_1"), true, std::move(onClose));
     if (!parts.list) engine::logError(std::string("layout ") + GAME_UI::N_EQUIPMENT_SEL_UI + " has no ListView_8");
     return parts;
 }

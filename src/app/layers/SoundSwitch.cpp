@@ -1,4 +1,5 @@
 #include "app/layers/SoundSwitch.h"
+#include "app/layers/ScreenWidgets.h"
 
 #include "AudioUtil.h"
 #include "config.h"
@@ -20,7 +21,7 @@ void set(bool on) {
 
 void show(engine::Node* button, bool on) {
     if (!button) return;
-    if (auto* icon = engine::ui::seekWidgetByName<engine::ui::ImageView>(button, "Image_15"))
+    if (auto* icon = ScreenWidgets::find<engine::ui::ImageView>(button, "Image_15"))
         icon->loadTexture(on ? kOnFrame : kOffFrame, engine::ui::TextureResType::Plist);
 }
 

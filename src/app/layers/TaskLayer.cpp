@@ -4,6 +4,7 @@
 #include "app/MyApp.h"
 #include "app/layers/BackKey.h"
 #include "app/layers/Toast.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -42,16 +43,16 @@ void TaskLayer::addRow(const TaskRules::Row& row) {
     RowWidgets w;
     w.taskId = row.id;
     w.row = item.get();
-    w.text = engine::ui::seekWidgetByName<engine::ui::Text>(item.get(), "Label_11");
-    w.button = engine::ui::seekWidgetByName<engine::ui::Button>(item.get(), "Button_1");
-    w.caption = w.button ? engine::ui::seekWidgetByName(w.button, "BitmapLabel_8") : nullptr;
+    w.text = ScreenWidgets::find<engine::ui::Text>(item.get(), "Label_11");
+    w.button = ScreenWidgets::find<engine::ui::Button>(item.get(), "Button_1");
+    w.caption = w.button ? ScreenWidgets::find(w.button, "BitmapLabel_8") : nullptr;
     if (!w.text || !w.button) {
         engine::logError(std::string(GAME_UI::N_TASK_ITEM_UI) + ": a task row needs Label_11 and Button_1");
         return;
     }
     if (TaskRules::isChain(row.family)) {
-        if (auto* daily = engine::ui::seekWidgetByName(item.get(), "Image_74")) daily->setVisible(false);
-        if (auto* chain = engine::ui::seekWidgetByName(item.get(), "Image_75")) chain->setVisible(true);
+        if (auto* daily = ScreenWidgets::find(item.get(), "Image_74")) daily->setVisible(false);
+        if (auto* chain = ScreenWidgets::find(item.get(), "Image_75")) chain->setVisible(true);
     }
     show(w, row);
     const size_t index = rows_.size();

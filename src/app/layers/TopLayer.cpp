@@ -8,6 +8,7 @@
 #include "app/layers/PubDialog.h"
 #include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
+#include "app/layers/ScreenWidgets.h"
 #include "config.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -44,13 +45,7 @@ int randomWithin(double lo, double hi) {
     return static_cast<int>(engine::globalRandom().randInt(static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
 }
 
-// A widget of the bar's layout; one that is missing is logged, and the bar goes on without it.
-template <class T>
-T* find(engine::Node* root, const char* name) {
-    T* w = root ? engine::ui::seekWidgetByName<T>(root, name) : nullptr;
-    if (!w) engine::logError(std::string("top bar: the layout has no ") + name);
-    return w;
-}
+using ScreenWidgets::find;
 
 // The new profile's stamp (year 0) names no day: it reads as long ago.
 bool namesADay(const TimeStamp& t) { return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31; }

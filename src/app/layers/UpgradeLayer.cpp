@@ -21,7 +21,9 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 
@@ -152,6 +154,9 @@ void UpgradeLayer::showItems(const EquipmentRecord& item, const improvement::Adv
 }
 
 void UpgradeLayer::showRequirements(const EquipmentRecord& item, const improvement::AdvanceCheck& check) {
+    // Looked up once for every frame, so a missing marker picture is logged once.
+    const engine::SpriteFramePtr markerPicture = engine::SpriteFrameCache::instance().getSpriteFrameByName("clbz.png");
+    if (!markerPicture) engine::logError("upgrade screen: no sprite frame named clbz.png");
     for (size_t i = 0; i < kFrames.size() && i < check.next.material.size(); ++i) {
         auto* frame = find<engine::ui::ImageView>(root_.get(), kFrames[i]);
         if (!frame) continue;
@@ -160,8 +165,8 @@ void UpgradeLayer::showRequirements(const EquipmentRecord& item, const improveme
         const GoodsIcon::DrawnIcon drawn = GoodsIcon::drawGoodsIcon(frame, propID, GoodsIcon::ShadowPlace::Behind);
         const bool owned = i < check.owned.size() && check.owned[i];
         if (drawn.picture && !owned) drawn.picture->setColor({0, 0, 0});
-        auto marker = engine::Sprite::createWithSpriteFrameName("clbz.png");
-        if (!marker) continue;
+        if (!markerPicture) continue;
+        auto marker = engine::Sprite::createWithSpriteFrame(markerPicture);
         marker->setName(kMarker);
         marker->setPosition(frame->getContentSize().width / 2, 20);
         marker->setVisible(!owned);
@@ -201,11 +206,10 @@ void UpgradeLayer::playEffects() {
     };
     if (auto* icon = find(root_.get(), "Image_8")) {
         ConsolidateEffects::play(*icon, ConsolidateEffects::kBurst, centreOf(*icon), 2, 0, 10);
-        if (auto arrow = engine::Sprite::createWithSpriteFrameName("CE_arrow.png")) {
-            arrow->setPosition(icon->getPosition() + engine::Vec2{50, 0});
-            arrow->runAction(engine::Sequence::create(engine::MoveBy::create(0.4, {300, 0}), engine::RemoveSelf::create()));
-            icon->getParent()->addChild(arrow, 10);
-        }
+        auto arrow = engine::Sprite::createWithSpriteFrameName("CE_arrow.png");
+        arrow->setPosition(icon->getPosition() + engine::Vec2{50, 0});
+        arrow->runAction(engine::Sequence::create(engine::MoveBy::create(0.4, {300, 0}), engine::RemoveSelf::create()));
+        icon->getParent()->addChild(arrow, 10);
     }
     if (auto* next = find(root_.get(), "Image_8_0"))
         ConsolidateEffects::play(*next, ConsolidateEffects::kBurst, centreOf(*next), 2, 0.5, 10);

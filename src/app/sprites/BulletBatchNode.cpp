@@ -12,7 +12,7 @@ constexpr int kGameFramesPerSecond = 60;
 
 }  // namespace
 
-BulletBatchNode::BulletBatchNode(BulletArray& bullets) : bullets_(bullets) {}
+BulletBatchNode::BulletBatchNode(size_t reserve) : bullets_(reserve) {}
 
 void BulletBatchNode::onEnter() {
     Node::onEnter();

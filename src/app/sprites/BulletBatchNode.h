@@ -2,8 +2,9 @@
 // Draws one side's bullets in one pass: every bullet's quad goes into a buffer that is kept from
 // frame to frame, and the quads of bullets that share a texture are handed to the renderer
 // together, the hit bursts last. A bullet's picture comes from its look and its age (its burst once it bursts). The
-// node also advances the pictures once a frame, through pauses of the battle too. The array is
-// the battle's; it must outlive the node.
+// node also advances the pictures once a frame, through pauses of the battle too. The node owns
+// the array it draws, so the scene graph keeping the node keeps the bullets; the battle fires and moves
+// them through bullets().
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,12 @@
 
 class BulletBatchNode : public engine::Node {
 public:
-    explicit BulletBatchNode(BulletArray& bullets);
-    static std::shared_ptr<BulletBatchNode> create(BulletArray& bullets) {
-        return engine::make<BulletBatchNode>(bullets);
-    }
+    // Room for `reserve` bullets is made at once, so a battle's volleys do not grow the array.
+    explicit BulletBatchNode(size_t reserve = 0);
+    static std::shared_ptr<BulletBatchNode> create(size_t reserve = 0) { return engine::make<BulletBatchNode>(reserve); }
+
+    BulletArray& bullets() { return bullets_; }
+    const BulletArray& bullets() const { return bullets_; }
 
     // One frame of the bullets' animations and bursts (the node's per-frame update does this).
     void tick();
@@ -33,7 +36,7 @@ private:
     // The picture a bullet shows now; null when it has none.
     const engine::SpriteFrame* frameOf(const Bullet& b) const;
 
-    BulletArray& bullets_;
+    BulletArray bullets_;
     std::vector<engine::Quad> quads_;
     std::vector<const engine::Texture*> textures_;  // the texture of each quad
 };

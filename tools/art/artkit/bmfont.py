@@ -1,4 +1,4 @@
-"""Bitmap fonts in the AngelCode text format (.fnt) with one page picture, rasterised from the CJK TTF."""
+"""Bitmap fonts in the text .fnt format with one page picture, rasterised from the CJK TTF."""
 import os
 
 from PIL import Image, ImageDraw

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/layers/MenuWidgets.h"
+#include "app/layers/ScreenWidgets.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -23,7 +24,7 @@ bool DialogLayer::loadUI(const char* layoutPath, const char* panelName) {
     root_->setContentSize(screen);
     root_->setTouchEnabled(true);
 
-    panel_ = engine::ui::seekWidgetByName(root_.get(), panelName);
+    panel_ = ScreenWidgets::findOptional(root_.get(), panelName);
     if (!panel_) {
         engine::logError(layoutPath_ + ": the dialog has no panel \"" + panelName + "\"");
         return false;
@@ -38,9 +39,7 @@ bool DialogLayer::loadUI(const char* layoutPath, const char* panelName) {
 }
 
 engine::ui::Widget* DialogLayer::widget(const char* name) const {
-    engine::ui::Widget* w = root_ ? engine::ui::seekWidgetByName(root_.get(), name) : nullptr;
-    if (!w && root_) engine::logError(layoutPath_ + ": no widget \"" + name + "\"");
-    return w;
+    return ScreenWidgets::find(root_.get(), name);
 }
 
 void DialogLayer::setText(const char* name, const std::string& text) const {

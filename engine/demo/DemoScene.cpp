@@ -1,4 +1,4 @@
-#include "engine/Demo.h"
+#include "DemoScene.h"
 
 #include "engine/Actions.h"
 #include "engine/Animate.h"
@@ -10,7 +10,10 @@
 #include "engine/ShaderCache.h"
 #include "engine/SpriteFrameCache.h"
 
-namespace engine {
+namespace demo {
+
+using namespace engine;
+
 namespace {
 
 // Text in both kinds of font, a frame animation, a skeleton and a fountain of sparks, in the lower half.
@@ -73,7 +76,7 @@ void addSpriteDemo(Scene& scene, Size size) {
     scene.addChild(star);
     auto grey = Sprite::createWithSpriteFrameName("ship.png");
     grey->setPosition(490, y);
-    grey->setProgram(ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh"));
+    grey->setProgram(ShaderCache::instance().get("gray", "res/engine-demo/gray.vsh", "res/engine-demo/gray.fsh"));
     scene.addChild(grey);
 }
 
@@ -94,4 +97,4 @@ ScenePtr makeDemoScene() {
     return scene;
 }
 
-}  // namespace engine
+}  // namespace demo

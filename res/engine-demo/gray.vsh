@@ -1,0 +1,16 @@
+// Grey look for sprites that are switched off (a player's beam without power): the fragment shader turns
+// the picture to its luminance. GLSL ES 1.00.
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+
+uniform mat4 u_mvp;
+
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+
+void main() {
+    gl_Position = u_mvp * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
