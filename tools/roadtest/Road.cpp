@@ -52,6 +52,7 @@ constexpr int kScreenFrames = 900;  // a screen comes within 15 s (the hub's loa
 constexpr int kPopInFrames = 30;    // dialogs and panels pop in within half a second
 constexpr int kTries = 3;           // taps on a button before its screen counts as not reached
 constexpr int kGuideTaps = 12;      // tutorial steps followed one after the other at most
+constexpr int kShotInFlightFrame = 40 * 60;  // 40 s into a battle
 constexpr int kGuideTouch = 5;      // the road's own finger in battle, apart from the autopilot's
 constexpr int kBeamId = 4;          // 辉煌荣耀, the treasure hunt's first prize
 constexpr double kRevealSeconds = 3;
@@ -308,9 +309,14 @@ void Road::fly(int level) {
     waitUntil([this] { return find<MainScene>() != nullptr; }, "the battle");
 
     autopilot::Autopilot pilot;
+    int battleFrames = 0;
     const autopilot::Outcome flown = pilot.fly(
-        [this] {
-            if (find<MainScene>()) followGuide(kGuideTouch);
+        [this, &battleFrames] {
+            if (find<MainScene>()) {
+                followGuide(kGuideTouch);
+                // A picture in the thick of the fight too: the step's own picture shows the result.
+                if (++battleFrames == kShotInFlightFrame) shoot(step_ + " in flight");
+            }
             frame();
         },
         [this] { return settledHub() && std::holds_alternative<BattleResult>(hub()->arg()); });
