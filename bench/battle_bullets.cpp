@@ -87,9 +87,9 @@ struct BattleBullets {
         files.setResourceRoot(STARWING_SOURCE_DIR);
         files.addSearchPath("res/");
         auto& frames = engine::SpriteFrameCache::instance();
-        frames.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
-        frames.addSpriteFramesWithFile("res/enemy/bullet.plist");
-        frames.addSpriteFramesWithFile("res/animation/hit.plist");
+        frames.loadSheet(GAME_IMAGE::PLAYER_BULLET_FILE);
+        frames.loadSheet("res/enemy/bullet.plist");
+        frames.loadSheet("res/animation/hit.plist");
         enemyGuns = enemyGunSets();
         for (size_t i = 0; i < enemyGuns.size(); ++i) emitters.push_back({40 + 560.0 * i / kEmitters, 900});
         for (int i = 0; i < kEnemyBoxes; ++i) enemyBoxes.push_back({20 + 50.0 * i, 700, 60, 60});

@@ -41,7 +41,7 @@ struct Wave {
         engine::FileUtils::instance().setResourceRoot(STARWING_SOURCE_DIR);
         tables::loadGameTables(harness.director().getVisibleSize());
         for (const char* sheet : {"res/enemy/plane.plist", "res/enemy/bullet.plist", "res/animation/burn.plist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+            engine::SpriteFrameCache::instance().loadSheet(sheet);
         engine::AnimationCache::instance().addAnimation(
             engine::Animation::createWithFrameNames({"burn1.png", "burn2.png", "burn3.png"}, 0.08), "burn");
         harness.runScene(scene);

@@ -90,7 +90,7 @@ struct Art {
         return enemy;
     }
     ActionPtr loopFor(Kind k) const {
-        return RepeatForever::create(Animate::create(k == Kind::Pickup ? pickupLoop : bulletLoop));
+        return Forever::create(Animate::create(k == Kind::Pickup ? pickupLoop : bulletLoop));
     }
 };
 
@@ -112,7 +112,7 @@ struct Battle {
         scene->addChild(layer);
         plane->setPosition(320, 150);
         layer->addChild(plane, 10);
-        auto drag = EventListenerTouchOneByOne::create();
+        auto drag = TouchListener::create();
         drag->onTouchBegan = [](Touch&) { return true; };
         drag->onTouchMoved = [this](Touch& t) { plane->setPosition(plane->getPosition() + (t.location - t.previousLocation)); };
         harness.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(drag, layer.get());

@@ -22,12 +22,12 @@ void buildTree(Scene& scene, int groups, int perGroup) {
         auto group = Node::create();
         group->setPosition(g * 10.0, 0);
         scene.addChild(group, g % 3);
-        group->runAction(RepeatForever::create(RotateBy::create(2.0, 360)));
+        group->runAction(Forever::create(RotateBy::create(2.0, 360)));
         for (int i = 0; i < perGroup; ++i) {
-            auto n = make<LayerColor>(Color4B{200, 100, 50, 255}, Size{4, 4});
+            auto n = make<ColorLayer>(Color4B{200, 100, 50, 255}, Size{4, 4});
             n->setPosition(i * 3.0, i * 2.0);
             group->addChild(n, i % 5);
-            n->runAction(RepeatForever::create(
+            n->runAction(Forever::create(
                 Sequence::create(MoveBy::create(0.5, {10, 0}), MoveBy::create(0.5, {-10, 0}))));
         }
     }

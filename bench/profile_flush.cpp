@@ -26,7 +26,7 @@ class FullProfile {
 public:
     FullProfile() : dir_(fs::temp_directory_path() / ("starwing-bench-" + engine::generateUuid())) {
         fs::create_directories(dir_);
-        engine::FileUtils::instance().setWritablePath(dir_.string());
+        engine::FileUtils::instance().setDataDir(dir_.string());
         engine::KeyValueStore::instance().reset();
         engine::setPlatformOverride(engine::Platform::Android);
         dataUser::load();

@@ -49,7 +49,7 @@ Stage* stage() {
             st->backend.reset();
             return st;
         }
-        if (!SpriteFrameCache::instance().addSpriteFramesWithFile("res/engine-demo/demo.plist")) {
+        if (!SpriteFrameCache::instance().loadSheet("res/engine-demo/demo.plist")) {
             st->backend.reset();
             return st;
         }

@@ -20,7 +20,7 @@ void BM_StartOnADeeplyNestedSettingsFile(benchmark::State& state) {
     const fs::path dir = fs::temp_directory_path() / ("starwing-bench-" + engine::generateUuid());
     fs::create_directories(dir);
     engine::FileUtils files;
-    files.setWritablePath(dir.string());
+    files.setDataDir(dir.string());
     const std::string hostile = "{\"DiamondNum\": 123456, \"EnergyNum\": 87, \"x\": " + std::string(depth, '[') +
                                 std::string(depth, ']') + "}";
     const fs::path path = dir / engine::KeyValueStore::kDefaultFileName;

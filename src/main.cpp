@@ -43,7 +43,7 @@ void reportMissingResources(const engine::AppOptions& options) {
 bool prepareFiles(const engine::AppOptions& options) {
     auto& files = engine::FileUtils::instance();
     files.setAppName("starwing");
-    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    if (!options.dataDir.empty()) files.setDataDir(options.dataDir);
     files.setPopupNotify(false);
     const auto root = findGameResources(resourceCandidates(options));
     if (!root) {

@@ -6,7 +6,7 @@
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/ShaderCache.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -31,15 +31,15 @@ void addAnimationDemo(Scene& scene, Size size) {
     bitmap->setPosition(size.width / 2, 420);
     scene.addChild(bitmap);
 
-    SpriteFrameCache::instance().addSpriteFramesWithFile("res/engine-demo/r2_pulse.plist");
+    SpriteFrameCache::instance().loadSheet("res/engine-demo/r2_pulse.plist");
     std::vector<std::string> names;
     for (int i = 1; i <= 8; ++i) names.push_back("r2_pulse_" + std::to_string(i) + ".png");
     auto pulse = Sprite::createWithSpriteFrameName(names.front());
     pulse->setPosition(110, 250);
-    pulse->runAction(RepeatForever::create(Animate::create(Animation::createWithFrameNames(names, 0.08))));
+    pulse->runAction(Forever::create(Animate::create(Animation::createWithFrameNames(names, 0.08))));
     scene.addChild(pulse);
 
-    ArmatureDataCache::instance().addFile("res/engine-demo/r2_walker");
+    SkeletonCache::instance().addFile("res/engine-demo/r2_walker");
     auto walker = Armature::create("r2_walker");
     walker->setPosition(size.width / 2, 200);
     walker->getAnimation().play("wave");
@@ -54,16 +54,16 @@ void addAnimationDemo(Scene& scene, Size size) {
 // A 9-slice panel holding sprites from one sheet: a plain frame, a frame stored turned (drawn additive), a
 // trimmed frame spinning, and the plain one again through the grey program.
 void addSpriteDemo(Scene& scene, Size size) {
-    SpriteFrameCache::instance().addSpriteFramesWithFile("res/engine-demo/demo.plist");
+    SpriteFrameCache::instance().loadSheet("res/engine-demo/demo.plist");
     const double y = size.height / 2 + 250;
-    auto panel = Scale9Sprite::create("res/engine-demo/panel.png", {}, {16, 16, 16, 16});
+    auto panel = NineSliceSprite::create("res/engine-demo/panel.png", {}, {16, 16, 16, 16});
     panel->setPreferredSize({560, 240});
     panel->setPosition(size.width / 2, y);
     scene.addChild(panel);
 
     auto ship = Sprite::createWithSpriteFrameName("ship.png");
     ship->setPosition(150, y);
-    ship->runAction(RepeatForever::create(
+    ship->runAction(Forever::create(
         Sequence::create(MoveBy::create(0.8, {0, 30}), MoveBy::create(0.8, {0, -30}))));
     scene.addChild(ship);
     auto beam = Sprite::createWithSpriteFrameName("beam.png");
@@ -72,7 +72,7 @@ void addSpriteDemo(Scene& scene, Size size) {
     scene.addChild(beam);
     auto star = Sprite::createWithSpriteFrameName("star.png");
     star->setPosition(370, y);
-    star->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+    star->runAction(Forever::create(RotateBy::create(2, 360)));
     scene.addChild(star);
     auto grey = Sprite::createWithSpriteFrameName("ship.png");
     grey->setPosition(490, y);
@@ -84,9 +84,9 @@ void addSpriteDemo(Scene& scene, Size size) {
 
 ScenePtr makeDemoScene() {
     auto scene = Scene::create();
-    scene->addChild(LayerColor::create({20, 24, 48, 255}));
+    scene->addChild(ColorLayer::create({20, 24, 48, 255}));
     const Size size = scene->getContentSize();
-    auto box = make<LayerColor>(Color4B{230, 120, 40, 255}, Size{120, 120});
+    auto box = make<ColorLayer>(Color4B{230, 120, 40, 255}, Size{120, 120});
     box->setIgnoreAnchorPointForPosition(false);
     box->setPosition(size.width / 2, size.height / 2);
     scene->addChild(box);

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     const auto& options = std::get<engine::AppOptions>(parsed);
     engine::FileUtils::instance().setAppName("starwing-engine-demo");
-    if (!options.dataDir.empty()) engine::FileUtils::instance().setWritablePath(options.dataDir);
+    if (!options.dataDir.empty()) engine::FileUtils::instance().setDataDir(options.dataDir);
     engine::Application app;
     return app.run(options, [] { engine::Director::instance().runWithScene(demo::makeDemoScene()); });
 }

@@ -45,7 +45,7 @@ void collect(Node* root, std::string_view name, std::vector<Node*>& out) {
 int slot(int touchId) { return ((touchId % 8) + 8) % 8; }
 
 void resetServices() {
-    ArmatureDataCache::resetInstance();
+    SkeletonCache::resetInstance();
     AnimationCache::resetInstance();
     SpriteFrameCache::resetInstance();
     TextureCache::resetInstance();
@@ -64,7 +64,7 @@ void resetServices() {
 Harness::Harness(Size frameSize) : tempDir_(makeTempDir()) {
     Director::resetInstance();
     resetServices();
-    FileUtils::instance().setWritablePath(tempDir_.string());
+    FileUtils::instance().setDataDir(tempDir_.string());
     KeyValueStore::instance().reset();
     Director::instance().setFrameSize(frameSize);
     TextureCache::setDeterministicLoads(true);
@@ -141,11 +141,11 @@ void Harness::tap(Vec2 point, int touchId) {
 
 void Harness::tapNode(const Node& node, int touchId) {
     const Size size = node.getContentSize();
-    tap(node.convertToWorldSpace({size.width / 2, size.height / 2}), touchId);
+    tap(node.toWorld({size.width / 2, size.height / 2}), touchId);
 }
 
 bool Harness::tapWidget(Node* root, std::string_view name, int touchId) {
-    Node* widget = engine::ui::seekWidgetByName(root, name);
+    Node* widget = engine::ui::findWidget(root, name);
     if (!widget) return false;
     tapNode(*widget, touchId);
     return true;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/layers/EquipSlot.h"
+#include "app/tables/EquipSlot.h"
 #include "app/scenes/IndexScene.h"
 #include "engine/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/layers/Toast.h"
+#include "app/layers/common/Toast.h"
 #include "app/tables/dataUser.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -21,7 +21,7 @@ void collect() {
     kept().clear();
     if (dataUser::getUnreadableProfile()) kept().emplace_back(kProfileSetAside);
     auto& files = engine::FileUtils::instance();
-    const std::string dir = files.getWritablePath();
+    const std::string dir = files.dataDir();
     if (!files.canWriteIn(dir)) {
         engine::logError("the data directory " + dir + " takes no saves; nothing played from now on will be kept");
         kept().emplace_back(kCannotSave);

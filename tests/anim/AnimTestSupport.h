@@ -31,7 +31,7 @@ protected:
         resetCaches();
     }
     static void resetCaches() {
-        engine::ArmatureDataCache::resetInstance();
+        engine::SkeletonCache::resetInstance();
         engine::AnimationCache::resetInstance();
         engine::SpriteFrameCache::resetInstance();
         engine::TextureCache::resetInstance();

@@ -10,7 +10,7 @@ namespace {
 
 using anim_test::AnimTest;
 using engine::Armature;
-using engine::ArmatureDataCache;
+using engine::SkeletonCache;
 using engine::MovementEventType;
 using engine::Size;
 using engine::Vec2;
@@ -46,7 +46,7 @@ protected:
         addFrame("body_broken.png", 30, 16);
         addFrame("arm.png", 20, 10);
         writeFile("loading.json", kLoading);
-        ASSERT_TRUE(ArmatureDataCache::instance().addFile((harness.tempDir() / "loading").string()));
+        ASSERT_TRUE(SkeletonCache::instance().addFile((harness.tempDir() / "loading").string()));
         harness.runScene(engine::Scene::create());
     }
     // A "loading" armature at (100, 100) in the running scene that writes its events into `events`.
@@ -60,7 +60,7 @@ protected:
     }
     static Vec2 worldOf(const Armature* a, const std::string& bone) {
         const engine::Sprite* display = a->getBone(bone)->getDisplayNode();
-        return display->convertToWorldSpaceAR({0, 0});
+        return display->toWorldFromAnchor({0, 0});
     }
     std::vector<Event> events;
 };
@@ -235,8 +235,8 @@ TEST_F(ArmatureTest, MovementsRunOnlyInTheRunningScene) {
 
 TEST_F(ArmatureTest, RemovingAFileForgetsItsArmaturesButNotTheBuiltOnes) {
     Armature* a = addLoading();
-    ArmatureDataCache::instance().removeFile((harness.tempDir() / "loading.json").string());
-    EXPECT_FALSE(ArmatureDataCache::instance().hasArmature("loading"));
+    SkeletonCache::instance().removeFile((harness.tempDir() / "loading.json").string());
+    EXPECT_FALSE(SkeletonCache::instance().hasArmature("loading"));
     a->getAnimation().play("loading1");
     harness.stepFrames(30);
     EXPECT_EQ(events.size(), 2u);
@@ -246,8 +246,8 @@ TEST_F(ArmatureTest, RemovingAFileForgetsItsArmaturesButNotTheBuiltOnes) {
     EXPECT_EQ(missing->getAnimation().getMovementCount(), 0u);
     EXPECT_EQ(errorsMentioning("no armature named loading"), 1);
     // Loaded again afresh, as the hub does.
-    EXPECT_TRUE(ArmatureDataCache::instance().addFile((harness.tempDir() / "loading").string()));
-    EXPECT_TRUE(ArmatureDataCache::instance().hasArmature("loading"));
+    EXPECT_TRUE(SkeletonCache::instance().addFile((harness.tempDir() / "loading").string()));
+    EXPECT_TRUE(SkeletonCache::instance().hasArmature("loading"));
 }
 
 TEST_F(ArmatureTest, TheFileBringsItsSpriteSheets) {
@@ -264,16 +264,16 @@ TEST_F(ArmatureTest, TheFileBringsItsSpriteSheets) {
     writeFile("boss.json", R"({"sheets": ["boss.plist"], "armatures": [{"name": "b1",
         "bones": [{"name": "w1", "displays": [{"frame": "w1.png"}]}], "movements": [{"name": "b1_b1", "duration": 6}]}]})");
     const std::string path = (harness.tempDir() / "boss.json").string();
-    ASSERT_TRUE(ArmatureDataCache::instance().addFile(path));
+    ASSERT_TRUE(SkeletonCache::instance().addFile(path));
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
     EXPECT_EQ(Armature::create("b1")->getContentSize(), Size(32, 32));
     // The loading screen clears the frames nothing holds while the skeleton stays cached; adding the file
     // again brings its frames back before any armature asks for them.
-    engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    engine::SpriteFrameCache::instance().dropUnusedFrames();
     ASSERT_FALSE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
-    ASSERT_TRUE(ArmatureDataCache::instance().addFile(path));
+    ASSERT_TRUE(SkeletonCache::instance().addFile(path));
     EXPECT_TRUE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
-    ArmatureDataCache::instance().removeFile(path);
+    SkeletonCache::instance().removeFile(path);
     EXPECT_FALSE(engine::SpriteFrameCache::instance().hasSpriteFrame("w1.png"));
     EXPECT_TRUE(errors.empty());
 }
@@ -307,11 +307,11 @@ TEST_F(ArmatureTest, BrokenPartsOfAFileAreReportedAndLeftOut) {
         errors.clear();
         const std::string file = "broken" + std::to_string(n++);
         writeFile(file + ".json", c.json);
-        EXPECT_EQ(ArmatureDataCache::instance().addFile((harness.tempDir() / file).string()), c.loads) << c.name;
+        EXPECT_EQ(SkeletonCache::instance().addFile((harness.tempDir() / file).string()), c.loads) << c.name;
         EXPECT_EQ(errorsMentioning(c.logged), 1) << c.name;
     }
     // What was sound in them is there.
-    ASSERT_TRUE(ArmatureDataCache::instance().hasArmature("x"));
+    ASSERT_TRUE(SkeletonCache::instance().hasArmature("x"));
 }
 
 }  // namespace

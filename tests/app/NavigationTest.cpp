@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/MyApp.h"
-#include "app/layers/SplashLayer.h"
+#include "app/layers/menus/SplashLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/SplashScene.h"
@@ -28,7 +28,7 @@ constexpr int kHalfFadeFrames = kFadeFrames / 2;
 class Navigation : public ::testing::Test {
 protected:
     Navigation() {
-        engine::FileUtils::instance().setWritablePath(harness.tempDir().string());
+        engine::FileUtils::instance().setDataDir(harness.tempDir().string());
         engine::KeyValueStore::instance().reset();
         engine::setPlatformOverride(engine::Platform::Android);
     }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/layers/MainBg.h"
+#include "app/layers/battle/MainBg.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "app/BattleEvents.h"
 #include "app/GameFiles.h"
 #include "app/MyApp.h"
-#include "app/layers/BattleView.h"
-#include "app/layers/MainLayer.h"
+#include "app/layers/battle/BattleView.h"
+#include "app/layers/battle/MainLayer.h"
 #include "config.h"
 #include "engine/Director.h"
 #include "engine/KeyValueStore.h"
@@ -60,7 +60,7 @@ public:
     BattleTest() {
         for (const char* sheet : {GAME_IMAGE::REWARD_FILE, GAME_IMAGE::GAME_OVER_FILE, GAME_IMAGE::BB_ANIM_FILE,
                                   GAME_IMAGE::WARNING_FILE})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+            engine::SpriteFrameCache::instance().loadSheet(sheet);
         auto& events = engine::Director::instance().getEventDispatcher();
         uiListener = events.addCustomEventListener(kMainLayerUIEvent, [this](engine::EventCustom& e) {
             if (const BattleEvent* m = battleEventOf(e)) ui.push_back(*m);
@@ -90,7 +90,7 @@ public:
     engine::ScenePtr scene;
     MainLayer* battle = nullptr;
     std::vector<BattleEvent> ui;
-    std::shared_ptr<engine::EventListenerCustom> uiListener;
+    std::shared_ptr<engine::CustomListener> uiListener;
 };
 
 }  // namespace battle_test

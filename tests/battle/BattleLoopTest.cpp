@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "BattleFixture.h"
-#include "app/layers/WarningLayer.h"
+#include "app/layers/battle/WarningLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/tables/dataUser.h"
 #include "engine/Audio.h"

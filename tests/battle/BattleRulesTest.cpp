@@ -6,11 +6,11 @@
 #include <numeric>
 #include <set>
 
-#include "app/layers/BattleSetup.h"
+#include "app/layers/battle/BattleSetup.h"
 #include "app/tables/firingMath.h"
-#include "app/layers/DropPlan.h"
-#include "app/layers/PlaneDrag.h"
-#include "app/layers/WaveSpawner.h"
+#include "app/layers/battle/DropPlan.h"
+#include "app/layers/battle/PlaneDrag.h"
+#include "app/layers/battle/WaveSpawner.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "Autopilot.h"
 #include "BattleFixture.h"
 #include "app/GameFiles.h"
-#include "app/layers/LoadingLayer.h"
+#include "app/layers/battle/LoadingLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "engine/testing/Screenshots.h"

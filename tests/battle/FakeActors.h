@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layers/BattleActors.h"
+#include "app/layers/battle/BattleActors.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
 
@@ -245,7 +245,7 @@ public:
         if (hitPoints > 0) return;
         // Its burst lasts 0.6 s, then the plane is down.
         state = State::Burn;
-        node_->runAction(engine::Sequence::create(engine::DelayTime::create(0.6), engine::CallFunc::create([this] {
+        node_->runAction(engine::Sequence::create(engine::Delay::create(0.6), engine::Call::create([this] {
                                                       if (state == State::Burn && !frozen) state = State::Down;
                                                   })));
     }

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MyApp.h"
-#include "app/layers/LoadingLayer.h"
-#include "app/layers/WarningLayer.h"
+#include "app/layers/battle/LoadingLayer.h"
+#include "app/layers/battle/WarningLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "config.h"
@@ -24,7 +24,7 @@ protected:
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
         files.addSearchPath("res/");
-        files.setWritablePath(harness.tempDir().string());
+        files.setDataDir(harness.tempDir().string());
         engine::KeyValueStore::instance().reset();
     }
     ~Loading() override { engine::Director::resetInstance(); }
@@ -70,7 +70,7 @@ TEST_F(Loading, TheScreenPreloadsThenEntersTheBattleOnceWithItsOwnArguments) {
 // The preload frees what nothing holds; a sheet of which a sprite still shows one frame comes back whole.
 TEST_F(Loading, ASheetPartlyInUseIsWholeAgainAfterThePreload) {
     auto& frames = engine::SpriteFrameCache::instance();
-    ASSERT_TRUE(frames.addSpriteFramesWithFile(GAME_IMAGE::REWARD_FILE));
+    ASSERT_TRUE(frames.loadSheet(GAME_IMAGE::REWARD_FILE));
     auto held = engine::Sprite::createWithSpriteFrameName("bao.png");
     BattlePreload::forLevel(2).load();
     EXPECT_TRUE(frames.hasSpriteFrame("bao.png"));
@@ -80,7 +80,7 @@ TEST_F(Loading, ASheetPartlyInUseIsWholeAgainAfterThePreload) {
 TEST_F(Loading, TheWarningRemovesItselfAfterFourSeconds) {
     auto scene = engine::Scene::create();
     harness.runScene(scene);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::WARNING_FILE);
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::WARNING_FILE);
     auto warning = WarningLayer::create();
     scene->addChild(warning);
     harness.stepFrames(238);

@@ -10,7 +10,7 @@
 #include "BattleFixture.h"
 #include "app/BattleEvents.h"
 #include "app/MyApp.h"
-#include "app/layers/MainLayer.h"
+#include "app/layers/battle/MainLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BattleUiFixture.h"
-#include "app/layers/MainLayerUI.h"
+#include "app/layers/battle/MainLayerUI.h"
 #include "app/layers/guide/BattleGuide.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"

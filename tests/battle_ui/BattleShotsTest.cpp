@@ -3,7 +3,7 @@
 // battle-pause-count.png and battle-revival.png (docs/screenshots).
 #include "../render/RenderTestSupport.h"
 #include "PlaythroughFixture.h"
-#include "app/layers/MainLayerUIPause.h"
+#include "app/layers/battle/MainLayerUIPause.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ protected:
         return harness.scene();
     }
     void loadSheets(std::initializer_list<const char*> sheets) {
-        for (const char* sheet : sheets) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+        for (const char* sheet : sheets) engine::SpriteFrameCache::instance().loadSheet(sheet);
     }
     void tap(engine::Node* root, const char* name) { tapWidget(root, name); }
 
@@ -86,7 +86,7 @@ protected:
     std::vector<std::string> sent;  // the "MainLayer" types sent, in order
 
 private:
-    std::shared_ptr<engine::EventListenerCustom> battleTap_;
+    std::shared_ptr<engine::CustomListener> battleTap_;
     int uuids_ = 0;
 };
 

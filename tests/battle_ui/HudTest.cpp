@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "BattleUiFixture.h"
-#include "app/layers/MainLayerUI.h"
-#include "app/layers/MainLayerUIPause.h"
+#include "app/layers/battle/MainLayerUI.h"
+#include "app/layers/battle/MainLayerUIPause.h"
 #include "app/tables/dataLevel.h"
 #include "app/layers/dialogs/NormalDialog.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     }
     std::string text(const char* path) const {
         if (auto* t = at<engine::ui::Text>(path)) return t->getString();
-        if (auto* b = at<engine::ui::TextBMFont>(path)) return b->getString();
+        if (auto* b = at<engine::ui::BitmapText>(path)) return b->getString();
         return "<none>";
     }
     // Which of the three hit-point bars shows (0 high, 1 middle, 2 low, -1 none), and at what percent.
@@ -51,7 +51,7 @@ protected:
         const char* bars[] = {"Image_8/ProgressBar_9_1", "Image_8/ProgressBar_9", "Image_8/ProgressBar_9_0"};
         std::pair<int, double> shown{-1, 0};
         for (int i = 0; i < 3; ++i)
-            if (at(bars[i])->isVisible() && shown.first < 0) shown = {i, at<engine::ui::LoadingBar>(bars[i])->getPercent()};
+            if (at(bars[i])->isVisible() && shown.first < 0) shown = {i, at<engine::ui::ProgressBar>(bars[i])->getPercent()};
         return shown;
     }
     template <class T>
@@ -84,8 +84,8 @@ TEST_F(Hud, StartsFullWithTheProfilesCountsAndTheLevelsBoss) {
     dataUser::increaseProtectNum(7 - dataUser::getProtectNum());
     build(4);
     EXPECT_EQ(hpBar(), (std::pair<int, double>{0, 100}));
-    EXPECT_EQ(at<engine::ui::LoadingBar>("Image_8/ProgressBar_9")->getPercent(), 0);
-    EXPECT_EQ(at<engine::ui::LoadingBar>("Image_8/ProgressBar_9_0")->getPercent(), 0);
+    EXPECT_EQ(at<engine::ui::ProgressBar>("Image_8/ProgressBar_9")->getPercent(), 0);
+    EXPECT_EQ(at<engine::ui::ProgressBar>("Image_8/ProgressBar_9_0")->getPercent(), 0);
     EXPECT_EQ(text("Image_8/BitmapLabel_16"), "0");
     EXPECT_EQ(text("Button_1/Label_2"), "4");
     EXPECT_EQ(text("Button_2/Label_2"), "7");
@@ -174,7 +174,7 @@ TEST_P(BossPanel, ShowsTheStageBar) {
             EXPECT_EQ(at((std::string("Panel_7/Image_20/") + bar).c_str())->isVisible(), std::string(bar) == GetParam().bar)
                 << bar;
     }
-    EXPECT_EQ(at<engine::ui::LoadingBar>((std::string("Panel_7/Image_20/") + GetParam().bar).c_str())->getPercent(),
+    EXPECT_EQ(at<engine::ui::ProgressBar>((std::string("Panel_7/Image_20/") + GetParam().bar).c_str())->getPercent(),
               GetParam().percent);
     EXPECT_EQ(text("Panel_7/Image_20/Label_33"), GetParam().label);
 }
@@ -186,7 +186,7 @@ TEST_F(Hud, SuperModeBarAndStarDiamondCount) {
     tell("powerBar", 62.5);
     EXPECT_TRUE(at("Panel_8/Image_17")->isVisible());
     EXPECT_TRUE(at("Panel_8/Image_18")->isVisible());
-    EXPECT_EQ(at<engine::ui::LoadingBar>("Panel_8/Image_18/ProgressBar_19")->getPercent(), 62.5);
+    EXPECT_EQ(at<engine::ui::ProgressBar>("Panel_8/Image_18/ProgressBar_19")->getPercent(), 62.5);
     tell("powerBar", 0);
     EXPECT_FALSE(at("Panel_8/Image_17")->isVisible());
     EXPECT_FALSE(at("Panel_8/Image_18")->isVisible());
@@ -360,7 +360,7 @@ TEST_P(Revival, OfferedWhenThePlaneIsDowned) {
     tell("dead");
     ASSERT_EQ(dialog() != nullptr, c.button != nullptr);
     if (c.button) {
-        EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(dialog(), "Label_21")->getString(), "20000");
+        EXPECT_EQ(engine::ui::findWidget<engine::ui::Text>(dialog(), "Label_21")->getString(), "20000");
         stepFrames(20);
         tap(dialog(), c.button);
     }
@@ -422,8 +422,8 @@ TEST_P(Spotlight, OpensItsHoleOverTheButton) {
     ASSERT_NE(spotlight, nullptr);
     EXPECT_EQ(spotlight->getLocalZOrder(), 10000);
     EXPECT_TRUE(button->isVisible());
-    const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
-    const engine::Vec2 hole = spotlight->getClipper()->convertToWorldSpace(spotlight->getStencil()->getPosition());
+    const engine::Vec2 centre = button->getParent()->toWorld(button->getPosition());
+    const engine::Vec2 hole = spotlight->getClipper()->toWorld(spotlight->getStencil()->getPosition());
     EXPECT_NEAR(hole.x, centre.x, 1e-9);
     EXPECT_NEAR(hole.y, centre.y, 1e-9);
     EXPECT_EQ(spotlight->getStencil()->getContentSize(), button->getScaledSize());

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "PlaythroughFixture.h"
-#include "app/layers/IndexLayer.h"
-#include "app/layers/PlaneLayer.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/hangar/PlaneLayer.h"
 #include "app/sprites/RewardMotion.h"
 #include "engine/testing/RecordingRenderer.h"
 

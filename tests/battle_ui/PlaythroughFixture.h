@@ -8,9 +8,9 @@
 
 #include "Autopilot.h"
 #include "BattleUiFixture.h"
-#include "app/layers/MainLayer.h"
-#include "app/layers/MainLayerUI.h"
-#include "app/layers/ResultLayer.h"
+#include "app/layers/battle/MainLayer.h"
+#include "app/layers/battle/MainLayerUI.h"
+#include "app/layers/battle/ResultLayer.h"
 #include "app/layers/dialogs/NormalDialog.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
@@ -84,7 +84,7 @@ protected:
         }
         if (auto* spot = dynamic_cast<GuideLayer*>(s->getChildByTag(MainLayerUI::kSpotlightTag)); spot && spot->isVisible()) {
             ++spotlightsPressed;
-            harness.tap(spot->getClipper()->convertToWorldSpace(spot->getStencil()->getPosition()), kTapTouch);
+            harness.tap(spot->getClipper()->toWorld(spot->getStencil()->getPosition()), kTapTouch);
         }
     }
 

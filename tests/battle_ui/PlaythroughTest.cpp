@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PlaythroughFixture.h"
-#include "app/layers/MainLayerUIPause.h"
+#include "app/layers/battle/MainLayerUIPause.h"
 #include "app/sprites/RewardMotion.h"
 #include "app/tables/PlayerDataJson.h"
 #include "engine/FileUtils.h"
@@ -241,7 +241,7 @@ TEST_F(Playthrough, AWaitingShieldTipWithNoShieldLeftLetsTheBattleGoOnUnderItsSp
             auto* spot = dynamic_cast<GuideLayer*>(scene()->getChildByTag(MainLayerUI::kSpotlightTag));
             if (!spot || pressed) return;
             sent.clear();
-            harness.tap(spot->getClipper()->convertToWorldSpace(spot->getStencil()->getPosition()), battle_ui_test::kTapTouch);
+            harness.tap(spot->getClipper()->toWorld(spot->getStencil()->getPosition()), battle_ui_test::kTapTouch);
             pressed = spot;
         },
         [&] { return pressed != nullptr || resultShown(); });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BattleUiFixture.h"
-#include "app/layers/ResultLayerBooking.h"
+#include "app/layers/battle/ResultLayerBooking.h"
 #include "app/tables/dataLevel.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "BattleUiFixture.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/ResultLayer.h"
-#include "app/layers/Toast.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/battle/ResultLayer.h"
+#include "app/layers/common/Toast.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
     WinLayer* win() const { return dynamic_cast<WinLayer*>(content()); }
     std::string barText(const char* name) const {
         auto* bar = scene()->getChildByTag(TopLayer::kTag);
-        auto* label = bar ? engine::ui::seekWidgetByName<engine::ui::TextBMFont>(bar, name) : nullptr;
+        auto* label = bar ? engine::ui::findWidget<engine::ui::BitmapText>(bar, name) : nullptr;
         return label ? label->getString() : "<none>";
     }
     // A screen on a bare scene, for what needs no hub.
@@ -93,15 +93,15 @@ TEST_F(ResultScreens, TheHubShowsTheWinScreenWhichBooksTheBattle) {
         EXPECT_EQ(screen->slot(i)->isVisible(), used);
         EXPECT_EQ(screen->slot(i)->getChildByName(GoodsIcon::kFrameName) != nullptr, used);
     }
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_10")->getString(), "37");
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::TextBMFont>(screen, "BitmapLabel_35")->getString(), "改 造");
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(screen, "Label_47")->getString(), "战斗获取的物品可以用来强化或进阶装备哦~");
+    EXPECT_EQ(engine::ui::findWidget<engine::ui::Text>(screen, "Label_10")->getString(), "37");
+    EXPECT_EQ(engine::ui::findWidget<engine::ui::BitmapText>(screen, "BitmapLabel_35")->getString(), "改 造");
+    EXPECT_EQ(engine::ui::findWidget<engine::ui::Text>(screen, "Label_47")->getString(), "战斗获取的物品可以用来强化或进阶装备哦~");
     EXPECT_EQ(AudioUtil::currentTrack(), GAME_SOUND::MENU_BG);
 
     // The bar was drawn before the booking; it shows the new balances and the claimable task half a second
     // later.
     auto* bar = scene()->getChildByTag(TopLayer::kTag);
-    engine::ui::Widget* badge = engine::ui::seekWidgetByName(engine::ui::seekWidgetByName(bar, "Button_3"), "Image_25");
+    engine::ui::Widget* badge = engine::ui::findWidget(engine::ui::findWidget(bar, "Button_3"), "Image_25");
     ASSERT_NE(badge, nullptr);
     EXPECT_FALSE(badge->isVisible());
     EXPECT_EQ(barText("BitmapLabel_32"), "1000");

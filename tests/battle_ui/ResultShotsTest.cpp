@@ -2,7 +2,7 @@
 // STARWING_SCREENSHOT_DIR set, the frames are saved there as win.png and lose.png (docs/screenshots).
 #include "../render/RenderTestSupport.h"
 #include "BattleUiFixture.h"
-#include "app/layers/ResultLayer.h"
+#include "app/layers/battle/ResultLayer.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "BookingFixture.h"
-#include "app/layers/LotteryRules.h"
-#include "app/layers/ResultLayerBooking.h"
-#include "app/layers/ShopRules.h"
-#include "app/layers/TaskRules.h"
+#include "app/layers/shop/LotteryRules.h"
+#include "app/layers/battle/ResultLayerBooking.h"
+#include "app/layers/shop/ShopRules.h"
+#include "app/layers/shop/TaskRules.h"
 #include "app/tables/dataProp.h"
 #include "app/tables/improvement.h"
 #include "app/tables/inventory.h"

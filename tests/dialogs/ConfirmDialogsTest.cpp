@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/PubDialog.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -152,7 +152,7 @@ TEST_P(DialogPopIn, ScalesItsPanel) {
     EXPECT_NEAR(panel->getScale(), 1, 1e-9);
     // The panel stays in the middle of the screen.
     const engine::Size screen = harness.director().getVisibleSize();
-    const engine::Vec2 centre = panel->convertToWorldSpaceAR({});
+    const engine::Vec2 centre = panel->toWorldFromAnchor({});
     EXPECT_NEAR(centre.x, screen.width / 2, 1e-6);
     EXPECT_NEAR(centre.y, screen.height / 2, 1e-6);
 }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPopIn, ::testing::ValuesIn(kPopIns),
 
 TEST_F(DialogTest, DialogsSwallowTouchesMeantForTheScreenBelow) {
     int below = 0;
-    auto listener = engine::EventListenerTouchOneByOne::create();
+    auto listener = engine::TouchListener::create();
     listener->onTouchBegan = [&below](engine::Touch&) { return ++below > 0; };
     auto screen = engine::Node::create();
     scene->addChild(screen);

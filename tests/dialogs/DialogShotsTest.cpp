@@ -7,8 +7,8 @@
 
 #include "../render/RenderTestSupport.h"
 #include "DialogTestSupport.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/PubDialog.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/Sprite.h"
 
@@ -17,7 +17,7 @@ namespace {
 class DialogShots : public dialog_test::DialogTest {
 protected:
     DialogShots() {
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::ZHUJIEMIAN_FILE,
+        engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::ZHUJIEMIAN_FILE,
                                                                      GAME_IMAGE::ZHUJIEMIAN_IMG);
         // The hub's main menu, more or less, to lay the dialog over.
         auto background = engine::Sprite::create(GAME_IMAGE::INDEX_BG_IMAGE);
@@ -59,7 +59,7 @@ TEST_F(DialogShots, TheRefillDialogDimsTheScreenAndSitsInItsMiddle) {
 // generated sheets: every kind of goods shows its frame and picture. Saved as sample-layout.png.
 TEST_F(DialogShots, TheSampleScreenCarriesGoodsIconsFromTheGameSheets) {
     REQUIRE_GL(window);
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_IMAGE);
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::PROPS_FILE, GAME_IMAGE::PROPS_IMAGE);
     auto root = engine::ui::loadLayout("res/ui/sample_layout.json");
     ASSERT_NE(root, nullptr);
     root->setAnchorPoint({0.5, 1});
@@ -82,7 +82,7 @@ TEST_F(DialogShots, TheSampleScreenCarriesGoodsIconsFromTheGameSheets) {
     const engine::Image frame = window.frame();
     save(frame, "sample-layout.png");
     for (size_t i = 0; i < holders.size(); ++i) {
-        const engine::Vec2 centre = holders[i]->convertToWorldSpace({0, 0});
+        const engine::Vec2 centre = holders[i]->toWorld({0, 0});
         EXPECT_GT(brightness(at(frame, centre.x, centre.y)), 60) << "goods " << goods[i] << " is drawn";
     }
 }

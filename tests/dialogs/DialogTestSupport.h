@@ -8,8 +8,8 @@
 
 #include "../shell/ProfileStage.h"
 #include "app/BattleEvents.h"
-#include "app/layers/Toast.h"
-#include "app/layers/TopLayer.h"
+#include "app/layers/common/Toast.h"
+#include "app/layers/common/TopLayer.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Audio.h"

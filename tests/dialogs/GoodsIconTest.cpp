@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DialogTestSupport.h"
-#include "app/layers/GoodsIcon.h"
+#include "app/layers/common/GoodsIcon.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 #include "colors.h"
@@ -127,19 +127,19 @@ TEST_F(DialogTest, IconWithoutItsSheetDrawsNothingAndSaysSo) {
 }
 
 engine::ui::Text* text(engine::Node* card, const char* name) {
-    return dynamic_cast<engine::ui::Text*>(engine::ui::seekWidgetByName(card, name));
+    return dynamic_cast<engine::ui::Text*>(engine::ui::findWidget(card, name));
 }
 
 int starsShown(engine::Node* card) {
     int n = 0;
     for (const char* star : {"Image_5_0_0", "Image_5_1_0", "Image_5_2_0", "Image_5_3_0", "Image_5_4"})
-        n += engine::ui::seekWidgetByName(card, star)->isVisible();
+        n += engine::ui::findWidget(card, star)->isVisible();
     return n;
 }
 
 // The picture on the card's holder, or null.
 engine::Sprite* cardPicture(engine::Node* card) {
-    auto* holder = dynamic_cast<engine::ui::ImageView*>(engine::ui::seekWidgetByName(card, "Image_2"));
+    auto* holder = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidget(card, "Image_2"));
     for (const auto& child : holder->getChildren())
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()); sprite && sprite != holder->getRenderer())
             return sprite;
@@ -212,7 +212,7 @@ TEST_F(DialogTest, GoodsCardShowsAMaterial) {
     EXPECT_EQ(starsShown(card), row.quality);
     EXPECT_EQ(text(card, "Label_27_2_3_4")->getString(), GAME_TEXT::CAILIAO);
     EXPECT_EQ(text(card, "Label_27_2_3")->getString(), row.describe);
-    auto* holder = dynamic_cast<engine::ui::ImageView*>(engine::ui::seekWidgetByName(card, "Image_2"));
+    auto* holder = dynamic_cast<engine::ui::ImageView*>(engine::ui::findWidget(card, "Image_2"));
     EXPECT_EQ(holder->getTextureName(), N_EQUIMENT_QUARITY_IMG[row.quality - 1]);
     ASSERT_NE(cardPicture(card), nullptr);
     EXPECT_TRUE(cardPicture(card)->isFrameDisplayed(

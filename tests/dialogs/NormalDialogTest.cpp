@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DialogTestSupport.h"
-#include "app/layers/PubDialog.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "app/tables/Booking.h"
 #include "engine/FileUtils.h"
 #include "engine/ui/Button.h"
@@ -117,7 +117,7 @@ TEST_F(DialogTest, ASecondTapBuysNothingMore) {
     engine::Node* dialog = open(PubDialog::newNormalDialog(bombs()));
     const int bombsBefore = dataUser::getBoomNum();
     engine::ui::Widget* buy = widget(dialog, kBuy);
-    const engine::Vec2 at = buy->convertToWorldSpace({buy->getContentSize().width / 2, buy->getContentSize().height / 2});
+    const engine::Vec2 at = buy->toWorld({buy->getContentSize().width / 2, buy->getContentSize().height / 2});
     harness.tap(at);
     harness.tap(at);
     harness.stepFrames(1);
@@ -161,7 +161,7 @@ TEST_P(PurchaseCutShort, NeverCostsThePlayer) {
     const int bombs = dataUser::getBoomNum(), shields = dataUser::getProtectNum();
     const int places = dataUser::getDepotMaxCapacity();
     const std::filesystem::path blocker =
-        std::filesystem::path(engine::FileUtils::instance().getWritablePath()) / (std::string(c.blockedFile) + ".tmp");
+        std::filesystem::path(engine::FileUtils::instance().dataDir()) / (std::string(c.blockedFile) + ".tmp");
     std::filesystem::create_directories(blocker / "in_the_way");
 
     engine::test::LogRecorder log;

@@ -32,7 +32,7 @@ protected:
         tables::loadGameTables(harness.director().getVisibleSize());
         for (const char* sheet : {"res/enemy/plane.plist", "res/enemy/bullet.plist", "res/animation/burn.plist",
                                   "res/animation/hit.plist", "res/reward/reward.plist"})
-            engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+            engine::SpriteFrameCache::instance().loadSheet(sheet);
         engine::AnimationCache::instance().addAnimation(
             engine::Animation::createWithFrameNames({"burn1.png", "burn2.png", "burn3.png", "burn4.png", "burn5.png",
                                                      "burn6.png"},

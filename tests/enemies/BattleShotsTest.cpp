@@ -80,7 +80,7 @@ TEST_F(BattleShots, ABossFightWithItsPartsFiringAndABeamCuttingAtIt) {
 
 TEST_F(BattleShots, ThePlayersBeamIsLightOverTheScene) {
     REQUIRE_GL(window);
-    scene->addChild(engine::make<engine::LayerColor>(engine::Color4B{150, 60, 60, 255}, engine::Size{640, 960}), 0);
+    scene->addChild(engine::make<engine::ColorLayer>(engine::Color4B{150, 60, 60, 255}, engine::Size{640, 960}), 0);
     auto beam = playerBeam({320, 200}, "l1");
     for (int f = 0; f < 5; ++f) beam->update();
     beam->setVisible(false);

@@ -207,10 +207,10 @@ TEST_F(BossFight, ThePreviewPlaysItsShowWithoutPartsOrEvents) {
 
 TEST_F(BossFight, LeavingTheSceneReleasesTheSkeleton) {
     auto b = add(400001);
-    EXPECT_TRUE(engine::ArmatureDataCache::instance().hasArmature("b4"));
+    EXPECT_TRUE(engine::SkeletonCache::instance().hasArmature("b4"));
     b->removeFromParent();
     harness.stepFrames(1);
-    EXPECT_FALSE(engine::ArmatureDataCache::instance().hasArmature("b4"));
+    EXPECT_FALSE(engine::SkeletonCache::instance().hasArmature("b4"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Actions, EachLandsExactlyOnItsEndValueOnTheFrameItsDurationIsReached) {
         LookChange start = noChange;
     };
     const Case cases[] = {
-        {"DelayTime", DelayTime::create(0.5), 30, noChange},
+        {"Delay", Delay::create(0.5), 30, noChange},
         {"MoveTo", MoveTo::create(0.5, {10.3, -20.7}), 30, [](Look& l) { l.position = {10.3, -20.7}; }},
         {"MoveTo over 2.5 s", MoveTo::create(2.5, {0.1, 0.2}), 150, [](Look& l) { l.position = {0.1, 0.2}; }},
         {"MoveBy", MoveBy::create(0.5, {0.1, 0.7}), 30, [](Look& l) { l.position = kStart + Vec2(0.1, 0.7); }},
@@ -106,7 +106,7 @@ TEST(Actions, RotateToTurnsTheShortWayAndLandsOnTheGivenAngle) {
 TEST(Actions, RotationPairsTurnEachAxisOnItsOwn) {
     Stage s;
     s.node->setRotation(0);
-    s.node->runAction(RepeatForever::create(Sequence::create(RotateTo::create(1, 0, 180), RotateTo::create(1, 180, 360))));
+    s.node->runAction(Forever::create(Sequence::create(RotateTo::create(1, 0, 180), RotateTo::create(1, 180, 360))));
     struct Mark {
         int frame;
         double x, y;
@@ -178,7 +178,7 @@ TEST(Actions, MoveByAddsToOtherMovesOfTheNode) {
     {
         Stage s;
         s.node->setPosition(320, 400);
-        s.node->runAction(RepeatForever::create(
+        s.node->runAction(Forever::create(
             Sequence::create(MoveBy::create(0.3, {0, 30}), MoveBy::create(0.3, {0, -30}))));
         s.h.stepFrames(36 * 3 + 7);
         s.node->setPosition(s.node->getPosition() + Vec2(-200, 100));
@@ -228,7 +228,7 @@ TEST(Actions, PauseFreezesANodesActionsAndResumeGoesOnFromTheSameFrame) {
     auto other = s.addNode();
     CallLog log{s, {}};
     s.node->runAction(MoveTo::create(0.5, {0, 0}));
-    s.node->runAction(Sequence::create(DelayTime::create(0.5), CallFunc::create(log.mark())));
+    s.node->runAction(Sequence::create(Delay::create(0.5), Call::create(log.mark())));
     other->runAction(MoveTo::create(0.5, {0, 0}));
     s.h.stepFrames(10);
     const Vec2 frozen = s.node->getPosition();
@@ -268,7 +268,7 @@ TEST(Actions, ReverseUndoesWhatTheActionDid) {
         {"RotateBy", RotateBy::create(0.5, 45)},
         {"SkewBy", SkewBy::create(0.5, 3, -4)},
         {"TintBy", TintBy::create(0.5, 10, -20, 30)},
-        {"DelayTime", DelayTime::create(0.5)},
+        {"Delay", Delay::create(0.5)},
         {"Blink", Blink::create(0.5, 2)},
         {"FadeIn, then FadeOut", FadeIn::create(0.5), [](Look& l) { l.opacity = 0; }},
         {"Hide, then Show", Hide::create()},
@@ -289,7 +289,7 @@ TEST(Actions, ReverseUndoesWhatTheActionDid) {
     }
     // An ease backwards is the mirrored ease.
     EXPECT_NE(std::dynamic_pointer_cast<EaseOut>(EaseIn::create(MoveBy::create(1, {1, 0}))->reverse()), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<EaseBounceIn>(EaseBounceOut::create(DelayTime::create(1))->reverse()),
+    EXPECT_NE(std::dynamic_pointer_cast<EaseBounceIn>(EaseBounceOut::create(Delay::create(1))->reverse()),
               nullptr);
 }
 

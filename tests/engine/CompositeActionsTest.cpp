@@ -24,21 +24,21 @@ TEST(CompositeActions, CarryLeftoverTimeSoNoFrameIsLost) {
         int doneFrame;           // -1: still running after 600 frames
         std::optional<Vec2> end = std::nullopt;
     };
-    auto mark = [](CallLog& log) { return CallFunc::create(log.mark()); };
+    auto mark = [](CallLog& log) { return Call::create(log.mark()); };
     const Case cases[] = {
-        {"a call after a delay", [&](CallLog& l) { return Sequence::create(DelayTime::create(0.5), mark(l)); },
+        {"a call after a delay", [&](CallLog& l) { return Sequence::create(Delay::create(0.5), mark(l)); },
          {30}, 30},
         {"two moves",
          [](CallLog&) { return Sequence::create(MoveBy::create(0.25, {10, 0}), MoveBy::create(0.25, {0, 10})); },
          {}, 30, kStart + Vec2(10, 10)},
         {"three delays of 0.1 s",
          [&](CallLog& l) {
-             return Sequence::create(DelayTime::create(0.1), DelayTime::create(0.1), DelayTime::create(0.1), mark(l));
+             return Sequence::create(Delay::create(0.1), Delay::create(0.1), Delay::create(0.1), mark(l));
          },
          {18}, 18},
         {"delays shorter than a frame",
          [&](CallLog& l) {
-             auto d = DelayTime::create(0.005);
+             auto d = Delay::create(0.005);
              return Sequence::create(d, d->cloneFinite(), d->cloneFinite(), d->cloneFinite(), mark(l));
          },
          {2}, 2},
@@ -46,30 +46,30 @@ TEST(CompositeActions, CarryLeftoverTimeSoNoFrameIsLost) {
          {1, 1, 1}, 1},
         {"a sequence of sequences",
          [&](CallLog& l) {
-             return Sequence::create(Sequence::create(DelayTime::create(0.25), mark(l)),
-                                     Sequence::create(DelayTime::create(0.25), mark(l)));
+             return Sequence::create(Sequence::create(Delay::create(0.25), mark(l)),
+                                     Sequence::create(Delay::create(0.25), mark(l)));
          },
          {15, 30}, 30},
         {"spawn ends with its longest",
          [&](CallLog& l) {
-             return Sequence::create(Spawn::create(DelayTime::create(0.25), MoveBy::create(0.5, {4, 0}), mark(l)),
+             return Sequence::create(Spawn::create(Delay::create(0.25), MoveBy::create(0.5, {4, 0}), mark(l)),
                                      mark(l));
          },
          {1, 30}, 30, kStart + Vec2(4, 0)},
         {"repeat three times",
-         [&](CallLog& l) { return Repeat::create(Sequence::create(DelayTime::create(0.1), mark(l)), 3); },
+         [&](CallLog& l) { return Repeat::create(Sequence::create(Delay::create(0.1), mark(l)), 3); },
          {6, 12, 18}, 18},
         {"repeat moves",
          [](CallLog&) { return Repeat::create(MoveBy::create(0.25, {1, 2}), 4); },
          {}, 60, kStart + Vec2(4, 8)},
         {"repeat for ever",
          [&](CallLog& l) {
-             return RepeatForever::create(Sequence::create(DelayTime::create(1.5), mark(l)));
+             return Forever::create(Sequence::create(Delay::create(1.5), mark(l)));
          },
          {90, 180, 270, 360, 450, 540}, -1},
         {"a pulse for ever",
          [&](CallLog& l) {
-             return RepeatForever::create(
+             return Forever::create(
                  Sequence::create(ScaleTo::create(0.4, 1.1), ScaleTo::create(0.4, 1), mark(l)));
          },
          {48, 96, 144, 192, 240, 288, 336, 384, 432, 480, 528, 576}, -1},
@@ -92,12 +92,12 @@ TEST(CompositeActions, ACallAfterRemoveSelfStillSeesItsNode) {
     CallLog log{s, {}};
     Node* seen = nullptr;
     Node* parentSeen = s.scene.get();
-    s.node->runAction(Sequence::create(DelayTime::create(0.1), RemoveSelf::create(), CallFuncN::create([&](Node* n) {
+    s.node->runAction(Sequence::create(Delay::create(0.1), RemoveSelf::create(), CallFuncN::create([&](Node* n) {
                                            seen = n;
                                            parentSeen = n->getParent();
                                            EXPECT_FALSE(watch.expired());
                                        }),
-                                       DelayTime::create(0.1), CallFunc::create(log.mark())));
+                                       Delay::create(0.1), Call::create(log.mark())));
     Node* raw = s.node.get();
     s.node.reset();
     s.h.stepFrames(5);
@@ -114,8 +114,8 @@ TEST(CompositeActions, ACallAfterRemoveSelfStillSeesItsNode) {
 TEST(CompositeActions, StoppedMidwayNothingMoreOfThemRuns) {
     Stage s;
     CallLog log{s, {}};
-    s.node->runAction(Sequence::create(MoveBy::create(0.5, {30, 0}), CallFunc::create(log.mark())));
-    s.node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1), CallFunc::create(log.mark()))));
+    s.node->runAction(Sequence::create(MoveBy::create(0.5, {30, 0}), Call::create(log.mark())));
+    s.node->runAction(Forever::create(Sequence::create(Delay::create(0.1), Call::create(log.mark()))));
     s.h.stepFrames(15);
     const Vec2 midway = s.node->getPosition();
     s.node->stopAllActions();
@@ -150,7 +150,7 @@ TEST(CompositeActions, ClonesOfOneSequenceRunOnTheirOwn) {
     auto other = s.addNode();
     other->setPosition(0, 0);
     CallLog log{s, {}};
-    auto bob = Sequence::create(MoveBy::create(0.25, {0, 30}), CallFunc::create(log.mark()),
+    auto bob = Sequence::create(MoveBy::create(0.25, {0, 30}), Call::create(log.mark()),
                                 MoveBy::create(0.25, {0, -30}));
     s.node->runAction(bob->clone());
     s.h.stepFrames(5);

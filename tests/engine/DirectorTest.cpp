@@ -26,7 +26,7 @@ TEST(Director, FadeSwitchesScenesHalfwayAndBlocksInputThroughout) {
     h.runScene(loggingScene("splash", log));
     int taps = 0;
     auto count = [&](Scene* s) {
-        auto l = EventListenerTouchOneByOne::create();
+        auto l = TouchListener::create();
         l->onTouchBegan = [&](Touch&) { ++taps; return true; };
         Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(l, s);
     };

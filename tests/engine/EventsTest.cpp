@@ -26,7 +26,7 @@ std::vector<NodePtr> addScreens(Scene& scene, const std::vector<Screen>& screens
     for (const Screen& s : screens) {
         auto n = Node::create();
         scene.addChild(n, s.z);
-        auto l = EventListenerTouchOneByOne::create();
+        auto l = TouchListener::create();
         l->swallowTouches = s.swallows;
         l->onTouchBegan = [&log, s](Touch&) {
             log.push_back(s.name + ".began");
@@ -84,11 +84,11 @@ TEST(Events, NestedNodesListenAboveTheirParentsAndNodesOffSceneHearNothing) {
     // A child of the first panel draws after it, but under the later sibling.
     auto button = Node::create();
     nodes[0]->addChild(button);
-    auto l = EventListenerTouchOneByOne::create();
+    auto l = TouchListener::create();
     l->onTouchBegan = [&](Touch&) { log.push_back("button.began"); return false; };
     events().addEventListenerWithSceneGraphPriority(l, button.get());
     auto offstage = Node::create();
-    auto l2 = EventListenerTouchOneByOne::create();
+    auto l2 = TouchListener::create();
     l2->onTouchBegan = [&](Touch&) { log.push_back("offstage.began"); return false; };
     events().addEventListenerWithSceneGraphPriority(l2, offstage.get());
     h.tap({1, 1});
@@ -102,7 +102,7 @@ TEST(Events, AllAtOnceListenersGetOnlyUnswallowedTouches) {
         h.runScene(scene);
         std::vector<std::string> log;
         auto keep = addScreens(*scene, {{"button", 1, true, swallow}}, log);
-        auto drag = EventListenerTouchAllAtOnce::create();
+        auto drag = MultiTouchListener::create();
         int began = 0, moved = 0, ended = 0;
         drag->onTouchesBegan = [&](const std::vector<Touch*>& t) { began += static_cast<int>(t.size()); };
         drag->onTouchesMoved = [&](const std::vector<Touch*>&) { ++moved; };
@@ -135,7 +135,7 @@ TEST(Events, BackKeyReachesOnlyTheTopmostScreenThatTakesIt) {
                  {"bottom", 0, true}, {"middle", 1, true}, {"top", 2, c.topTakes}}) {
             auto n = Node::create();
             scene->addChild(n, z);
-            auto l = EventListenerKeyboard::create();
+            auto l = KeyListener::create();
             l->onKeyReleased = [&log, name, takes](int code) {
                 if (code != kKeyBack) return false;
                 log.push_back(name);
@@ -154,7 +154,7 @@ TEST(Events, ListenerChangesDuringADispatchTakeEffectAfterIt) {
     auto scene = Scene::create();
     h.runScene(scene);
     std::vector<std::string> log;
-    std::shared_ptr<EventListenerCustom> second;
+    std::shared_ptr<CustomListener> second;
     events().addCustomEventListener("RefreshDiamond", [&](EventCustom&) {
         log.push_back("first");
         // Added now: not called in this dispatch.
@@ -176,11 +176,11 @@ TEST(Events, CustomEventOrderAndNodeBinding) {
     h.runScene(scene);
     std::vector<std::string> log;
     auto logAs = [&](std::string name) { return [&log, name](EventCustom&) { log.push_back(name); }; };
-    events().addEventListenerWithFixedPriority(EventListenerCustom::create("MainLayer", logAs("after")), 5);
-    events().addEventListenerWithFixedPriority(EventListenerCustom::create("MainLayer", logAs("before")), -1);
+    events().addEventListenerWithFixedPriority(CustomListener::create("MainLayer", logAs("after")), 5);
+    events().addEventListenerWithFixedPriority(CustomListener::create("MainLayer", logAs("before")), -1);
     auto screen = Node::create();
     scene->addChild(screen);
-    events().addEventListenerWithSceneGraphPriority(EventListenerCustom::create("MainLayer", logAs("screen")),
+    events().addEventListenerWithSceneGraphPriority(CustomListener::create("MainLayer", logAs("screen")),
                                                     screen.get());
     events().addCustomEventListener("Other", logAs("other"));
     int payload = 0;

@@ -22,7 +22,7 @@ TEST(Harness, EachHarnessStartsFromACleanSlate) {
     {
         test::Harness h;
         firstDir = h.tempDir();
-        EXPECT_EQ(std::filesystem::path(FileUtils::instance().getWritablePath()), firstDir / "");
+        EXPECT_EQ(std::filesystem::path(FileUtils::instance().dataDir()), firstDir / "");
         KeyValueStore::instance().setInt("FightingGuide", 0);
         ASSERT_TRUE(KeyValueStore::instance().flush());
         h.setPlatform(Platform::Android);
@@ -95,11 +95,11 @@ TEST(Harness, TheEventRecorderKeepsNamedEventsInOrderWithoutChangingDelivery) {
     test::Harness h;
     auto& events = h.director().getEventDispatcher();
     std::vector<std::string> heard;
-    auto first = EventListenerCustom::create("MainLayer", [&](EventCustom& e) {
+    auto first = CustomListener::create("MainLayer", [&](EventCustom& e) {
         heard.push_back("first");
         if (const int* n = e.userData.get<int>(); n && *n == 2) e.stopPropagation();
     });
-    auto second = EventListenerCustom::create("MainLayer", [&](EventCustom&) { heard.push_back("second"); });
+    auto second = CustomListener::create("MainLayer", [&](EventCustom&) { heard.push_back("second"); });
     events.addEventListenerWithFixedPriority(first, 1);
     events.addEventListenerWithFixedPriority(second, 2);
 

@@ -219,10 +219,10 @@ TEST(NodeTree, ConversionsBetweenNodeAndWorldSpace) {
         child->setContentSize(c.childSize);
         child->setPosition(c.childPos);
         parent->addChild(child);
-        const Vec2 w = child->convertToWorldSpace(c.local);
+        const Vec2 w = child->toWorld(c.local);
         EXPECT_NEAR(w.x, c.world.x, 1e-9) << c.what;
         EXPECT_NEAR(w.y, c.world.y, 1e-9) << c.what;
-        const Vec2 back = child->convertToNodeSpace(c.world);
+        const Vec2 back = child->toLocal(c.world);
         EXPECT_NEAR(back.x, c.local.x, 1e-9) << c.what;
         EXPECT_NEAR(back.y, c.local.y, 1e-9) << c.what;
     }
@@ -277,10 +277,10 @@ TEST(NodeTree, RotationSkewTurnsEachAxisOnItsOwn) {
         n->setContentSize({10, 20});
         n->setAnchorPoint({0.5, 0.5});
         n->setPosition(100, 50);
-        const Vec2 corner = n->convertToWorldSpace({10, 20});
+        const Vec2 corner = n->toWorld({10, 20});
         EXPECT_NEAR(corner.x, c.topRight.x, 1e-9);
         EXPECT_NEAR(corner.y, c.topRight.y, 1e-9);
-        EXPECT_NEAR(n->convertToWorldSpace({5, 10}).x, 100, 1e-9) << "the anchor stays put";
+        EXPECT_NEAR(n->toWorld({5, 10}).x, 100, 1e-9) << "the anchor stays put";
     }
     test::Harness h;
     auto n = Node::create();

@@ -14,8 +14,8 @@ protected:
     BulletBatch() {
         BulletLooks::reset();
         auto& frames = engine::SpriteFrameCache::instance();
-        frames.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
-        frames.addSpriteFramesWithFile("res/animation/hit.plist");
+        frames.loadSheet(GAME_IMAGE::PLAYER_BULLET_FILE);
+        frames.loadSheet("res/animation/hit.plist");
     }
     ~BulletBatch() override { BulletLooks::reset(); }
 
@@ -120,8 +120,8 @@ TEST_F(BulletBatch, PicturesAreLookedUpAgainAfterTheSheetsAreReloaded) {
     draw();
     render_test::resetCaches();
     auto& frames = engine::SpriteFrameCache::instance();
-    frames.addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
-    frames.addSpriteFramesWithFile("res/animation/hit.plist");
+    frames.loadSheet(GAME_IMAGE::PLAYER_BULLET_FILE);
+    frames.loadSheet("res/animation/hit.plist");
     draw();
     ASSERT_EQ(recorder.draws.size(), 2u);
     EXPECT_EQ(recorder.draws[0].texture, frames.getSpriteFrameByName("jt1.png")->getTexture().get());

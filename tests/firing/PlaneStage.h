@@ -24,9 +24,9 @@ protected:
         useGameResources(STARWING_SOURCE_DIR);
         MyApp::load();
         BulletLooks::reset();
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE);
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("res/animation/hit.plist");
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile("res/animation/burn.plist");
+        engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::PLAYER_BULLET_FILE);
+        engine::SpriteFrameCache::instance().loadSheet("res/animation/hit.plist");
+        engine::SpriteFrameCache::instance().loadSheet("res/animation/burn.plist");
     }
     ~PlaneStage() override {
         engine::Director::resetInstance();
@@ -37,7 +37,7 @@ protected:
     void stage(PlayerPtr p) {
         plane = std::move(p);
         auto scene = engine::Scene::create();
-        scene->addChild(engine::LayerColor::create(kSky), -10);
+        scene->addChild(engine::ColorLayer::create(kSky), -10);
         batch->removeFromParent();  // a stage again draws the same bullets in the new scene
         scene->addChild(batch, 1);
         scene->addChild(plane, 2);

@@ -4,8 +4,8 @@
 
 #include "HangarFixture.h"
 #include "app/MyApp.h"
-#include "app/layers/ConsolidateLayer.h"
-#include "app/layers/PlaneLayer.h"
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/PlaneLayer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
 
@@ -19,11 +19,11 @@ protected:
         return show(ConsolidateLayer::create(EquipSlot::Body));
     }
     std::string text(engine::Node* root, const char* name) const {
-        auto* t = engine::ui::seekWidgetByName<engine::ui::Text>(root, name);
+        auto* t = engine::ui::findWidget<engine::ui::Text>(root, name);
         return t ? t->getString() : "<none>";
     }
     void check(ConsolidateLayer* page, const std::string& uuid) {
-        engine::Node* cell = engine::ui::seekWidgetByName(page->layoutRoot(), uuid);
+        engine::Node* cell = engine::ui::findWidget(page->layoutRoot(), uuid);
         ASSERT_NE(cell, nullptr) << uuid;
         tap(cell, "CheckBox");
     }
@@ -46,8 +46,8 @@ TEST_F(Consolidate, PreviewThenStrengthenConsumesTheCheckedResourceAndReplaysThe
     EXPECT_EQ(text(root, "Label_55"), "1250");
     tap(root, "Button_1");
     EXPECT_EQ(dataUser::getDiamond(), 750);
-    EXPECT_EQ(engine::ui::seekWidgetByName(root, ore), nullptr) << "the fed resource left the grid";
-    EXPECT_NE(engine::ui::seekWidgetByName(root, kept), nullptr);
+    EXPECT_EQ(engine::ui::findWidget(root, ore), nullptr) << "the fed resource left the grid";
+    EXPECT_NE(engine::ui::findWidget(root, kept), nullptr);
     EXPECT_EQ(text(root, "Label_55"), "0");
 
     harness.stepSeconds(ConsolidateLayer::kReplayDelay + 0.05);

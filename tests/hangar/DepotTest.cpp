@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HangarFixture.h"
-#include "app/layers/DepotLayer.h"
+#include "app/layers/hangar/DepotLayer.h"
 #include "app/tables/dataProp.h"
 #include "engine/BitmapLabel.h"
 #include "engine/ui/CheckBox.h"

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "HangarFixture.h"
-#include "app/layers/EquipmentLayer.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/GoodsRow.h"
-#include "app/layers/SelectEquimentLayer.h"
+#include "app/layers/hangar/EquipmentLayer.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/common/GoodsRow.h"
+#include "app/layers/hangar/SelectEquimentLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/testing/ScreenBox.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace hangar_test {
 namespace {
@@ -18,17 +18,17 @@ namespace {
 using EquipmentLists = HangarTest;
 
 std::string textOf(engine::Node* row, const char* name) {
-    auto* text = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::seekWidgetByName(row, name));
+    auto* text = dynamic_cast<engine::ui::BitmapText*>(engine::ui::findWidget(row, name));
     return text ? text->getString() : "<none>";
 }
 
 // The icon and a shown description keep inside the row's border (4 px wide, and 4 px more off it).
 void expectInsideTheRow(engine::Node* row) {
     const engine::Rect inside = engine::test::shrunk(engine::test::screenBox(*row), 8, 8);
-    engine::Node* frame = engine::ui::seekWidgetByName(row, GoodsRow::kIcon)->getChildByName(GoodsIcon::kFrameName);
+    engine::Node* frame = engine::ui::findWidget(row, GoodsRow::kIcon)->getChildByName(GoodsIcon::kFrameName);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*frame), inside)) << "the icon";
-    engine::Node* effect = engine::ui::seekWidgetByName(row, GoodsRow::kEffect);
+    engine::Node* effect = engine::ui::findWidget(row, GoodsRow::kEffect);
     if (effect->isVisible()) {
         EXPECT_TRUE(engine::test::isInside(engine::test::screenBox(*effect), inside)) << "the description";
     }

@@ -3,13 +3,13 @@
 // (docs/screenshots has them).
 #include "HangarFixture.h"
 #include "app/MyApp.h"
-#include "app/layers/ConsolidateLayer.h"
-#include "app/layers/DepotLayer.h"
-#include "app/layers/UpgradeLayer.h"
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/DepotLayer.h"
+#include "app/layers/hangar/UpgradeLayer.h"
 #include "app/tables/dataProp.h"
-#include "app/layers/EquipmentLayer.h"
-#include "app/layers/PlaneLayer.h"
-#include "app/layers/SelectEquimentLayer.h"
+#include "app/layers/hangar/EquipmentLayer.h"
+#include "app/layers/hangar/PlaneLayer.h"
+#include "app/layers/hangar/SelectEquimentLayer.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Screenshots.h"
 
@@ -54,7 +54,7 @@ TEST_F(HangarShots, HangarPickerEquipmentListAndDepot) {
     scene->removeChild(list, true);
 
     ConsolidateLayer* consolidate = show(ConsolidateLayer::create(EquipSlot::Body));
-    tap(engine::ui::seekWidgetByName(consolidate, dataUser::getDepotResource().front()->uuid), "CheckBox");
+    tap(engine::ui::findWidget(consolidate, dataUser::getDepotResource().front()->uuid), "CheckBox");
     shoot("strengthening.png");
 
     dataUser::addMaterial(dataProp::getEquimentUp(1)->material2);

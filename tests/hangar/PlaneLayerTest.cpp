@@ -4,13 +4,13 @@
 
 #include "HangarFixture.h"
 #include "app/MyApp.h"
-#include "app/layers/ConsolidateLayer.h"
-#include "app/layers/EquipmentLayer.h"
-#include "app/layers/PlaneItemDialog.h"
-#include "app/layers/PlaneLayer.h"
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/EquipmentLayer.h"
+#include "app/layers/hangar/PlaneItemDialog.h"
+#include "app/layers/hangar/PlaneLayer.h"
 #include "engine/testing/ScreenBox.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace hangar_test {
 namespace {
@@ -23,7 +23,7 @@ protected:
     }
     std::string text(engine::Node* root, const char* path) const {
         if (auto* t = dynamic_cast<engine::ui::Text*>(engine::ui::child(root, path))) return t->getString();
-        if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::child(root, path))) return b->getString();
+        if (auto* b = dynamic_cast<engine::ui::BitmapText*>(engine::ui::child(root, path))) return b->getString();
         return "<none>";
     }
     PlaneItemDialog* dialog() const {
@@ -38,7 +38,7 @@ TEST_F(Hangar, SlotsShowCaptionLevelStatAndThePlanesPower) {
     PlaneLayer* page = openHangar(false);
     engine::Node* root = page->layoutRoot();
     ASSERT_NE(root, nullptr);
-    engine::Node* panel = engine::ui::seekWidgetByName(root, "Panel_4");
+    engine::Node* panel = engine::ui::findWidget(root, "Panel_4");
     EXPECT_EQ(text(panel, "Image_8_1/Image_30_0/Label_31_0"), "机体 Lv. 1/20");
     EXPECT_EQ(text(panel, "Image_8_1/Image_30_0/Label_31"), "攻击 240/s");
     EXPECT_EQ(text(panel, "Image_8_0_1/Image_30/Label_31"), "生命 1600");
@@ -49,8 +49,8 @@ TEST_F(Hangar, SlotsShowCaptionLevelStatAndThePlanesPower) {
 
 TEST_F(Hangar, ThePowerStandsInsideItsFrameUpToSixFigures) {
     PlaneLayer* page = openHangar(false);
-    auto* power = dynamic_cast<engine::ui::TextBMFont*>(engine::ui::seekWidgetByName(page->layoutRoot(), "BitmapLabel_21_0"));
-    engine::Node* frame = engine::ui::seekWidgetByName(page->layoutRoot(), "Image_power");
+    auto* power = dynamic_cast<engine::ui::BitmapText*>(engine::ui::findWidget(page->layoutRoot(), "BitmapLabel_21_0"));
+    engine::Node* frame = engine::ui::findWidget(page->layoutRoot(), "Image_power");
     ASSERT_NE(power, nullptr);
     ASSERT_NE(frame, nullptr);
     // Clear of the frame's round ends and its rim.
@@ -70,14 +70,14 @@ TEST_F(Hangar, DialogTabsShowEachWornItem) {
     EXPECT_EQ(d->tab(), EquipSlot::Body);
     EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_27_0_1_2_0"), "240/s");
     EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_27_2_3_0_0"), "无");
-    EXPECT_FALSE(engine::ui::seekWidgetByName(d, "Label_27_2_3_0")->isVisible());
+    EXPECT_FALSE(engine::ui::findWidget(d, "Label_27_2_3_0")->isVisible());
     tap(d, "Button_5_1");
     EXPECT_EQ(d->tab(), EquipSlot::Armor);
     EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_18_0_1_2_0_2"), "生命");
     EXPECT_EQ(text(d, "Panel_root/Image_11/Image_14/Label_27_0_1_2_0"), "1600");
-    EXPECT_TRUE(engine::ui::seekWidgetByName(d, "Label_27_2_3_0")->isVisible());
-    EXPECT_TRUE(engine::ui::seekWidgetByName(d, "Button_5_1")->isHighlighted());
-    EXPECT_FALSE(engine::ui::seekWidgetByName(d, "Button_5_0")->isHighlighted());
+    EXPECT_TRUE(engine::ui::findWidget(d, "Label_27_2_3_0")->isVisible());
+    EXPECT_TRUE(engine::ui::findWidget(d, "Button_5_1")->isHighlighted());
+    EXPECT_FALSE(engine::ui::findWidget(d, "Button_5_0")->isHighlighted());
     tap(d, "Button_1");
     harness.stepSeconds(0.3);
     EXPECT_EQ(dialog(), nullptr);
@@ -130,9 +130,9 @@ TEST_F(Hangar, EquippingFromTheListRedrawsThePage) {
     ASSERT_NE(list, nullptr);
     const auto depot = dataUser::getDepotEquiment();
     ASSERT_EQ(depot.size(), 1u);
-    tap(engine::ui::seekWidgetByName(list, depot.front()->uuid), "Button_equip");
+    tap(engine::ui::findWidget(list, depot.front()->uuid), "Button_equip");
     harness.stepFrames(2);
-    engine::Node* panel = engine::ui::seekWidgetByName(page->layoutRoot(), "Panel_4");
+    engine::Node* panel = engine::ui::findWidget(page->layoutRoot(), "Panel_4");
     EXPECT_EQ(text(panel, "Image_8_1/Image_30_0/Label_31_0"), "机体 Lv. 5/60");
 }
 
@@ -158,7 +158,7 @@ TEST_F(Hangar, TheDemoStartsHalfASecondInAndCarriesOnThroughARedraw) {
     harness.stepSeconds(0.3);
     for (const auto& child : scene->getChildren())
         if (auto* list = dynamic_cast<EquipmentLayer*>(child.get()))
-            tap(engine::ui::seekWidgetByName(list, dataUser::getDepotEquiment().front()->uuid), "Button_equip");
+            tap(engine::ui::findWidget(list, dataUser::getDepotEquiment().front()->uuid), "Button_equip");
     harness.stepSeconds(PlaneLayer::kDemoDelaySeconds + 0.05);
     ASSERT_NE(page->demo(), nullptr);
     EXPECT_EQ(page->demo()->clock().level(), 2) << "the redrawn page's demo goes on where it was";

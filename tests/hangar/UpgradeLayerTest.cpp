@@ -4,7 +4,7 @@
 
 #include "HangarFixture.h"
 #include "app/MyApp.h"
-#include "app/layers/UpgradeLayer.h"
+#include "app/layers/hangar/UpgradeLayer.h"
 #include "app/tables/dataProp.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -18,11 +18,11 @@ class Upgrade : public HangarTest {
 protected:
     UpgradeLayer* openPage() { return show(UpgradeLayer::create(EquipSlot::Body)); }
     std::string text(UpgradeLayer* page, const char* name) const {
-        auto* t = engine::ui::seekWidgetByName<engine::ui::Text>(page->layoutRoot(), name);
+        auto* t = engine::ui::findWidget<engine::ui::Text>(page->layoutRoot(), name);
         return t ? t->getString() : "<none>";
     }
     bool markerShown(UpgradeLayer* page, const char* frame) const {
-        engine::Node* f = engine::ui::seekWidgetByName(page->layoutRoot(), frame);
+        engine::Node* f = engine::ui::findWidget(page->layoutRoot(), frame);
         engine::Node* marker = f ? f->getChildByName("requirementMarker") : nullptr;
         return marker && marker->isVisible();
     }
@@ -60,7 +60,7 @@ TEST_F(Upgrade, AMissingMarkerPictureIsLoggedOnceAndTheRequirementsStillShow) {
     ASSERT_EQ(errors.size(), 1u) << "one line for the four frames";
     EXPECT_NE(errors.front().find("clbz.png"), std::string::npos) << errors.front();
     for (const char* frame : {"Image_27_0", "Image_27_1", "Image_27_2", "Image_27"}) {
-        engine::Node* f = engine::ui::seekWidgetByName(page->layoutRoot(), frame);
+        engine::Node* f = engine::ui::findWidget(page->layoutRoot(), frame);
         ASSERT_NE(f, nullptr) << frame;
         EXPECT_FALSE(f->getChildren().empty()) << frame << " still shows its goods";
         EXPECT_EQ(f->getChildByName("requirementMarker"), nullptr) << frame;
@@ -76,8 +76,8 @@ TEST_F(Upgrade, TheChainsLastItemDisablesBothButtonsAndHidesThePrices) {
     tap(picker, last);
     EXPECT_EQ(page->currentUuid(), last);
     EXPECT_EQ(text(page, "Label_39"), UpgradeLayer::kChainEndText);
-    EXPECT_FALSE(engine::ui::seekWidgetByName(page->layoutRoot(), "Button_1")->isEnabled());
-    EXPECT_FALSE(engine::ui::seekWidgetByName(page->layoutRoot(), "Label_35")->isVisible());
+    EXPECT_FALSE(engine::ui::findWidget(page->layoutRoot(), "Button_1")->isEnabled());
+    EXPECT_FALSE(engine::ui::findWidget(page->layoutRoot(), "Label_35")->isVisible());
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "MenuFixture.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/LevelInfoRules.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/menus/LevelInfoRules.h"
 #include "app/tables/dataLevel.h"
 
 namespace menus_test {

@@ -2,10 +2,10 @@
 // does to the panel and the dialogs it opens, the launch, the boss preview and the tutorial step.
 #include "MenuFixture.h"
 
-#include "app/layers/FightingGuide.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/LevelInfoUI.h"
-#include "app/layers/PubDialog.h"
+#include "app/layers/guide/FightingGuide.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/menus/LevelInfoUI.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "app/layers/dialogs/DialogLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/scenes/LoadingScene.h"

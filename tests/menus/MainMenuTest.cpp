@@ -2,16 +2,16 @@
 // timeline, the first-run tutorial and the back key that saves and ends the game.
 #include "MenuFixture.h"
 
-#include "app/layers/FightingGuide.h"
-#include "app/layers/IndexLayer.h"
-#include "app/layers/MapLayer.h"
-#include "app/layers/PlaneShowLayer.h"
+#include "app/layers/guide/FightingGuide.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/menus/MapLayer.h"
+#include "app/layers/menus/PlaneShowLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "engine/ShaderCache.h"
 #include "engine/testing/RecordingRenderer.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace menus_test {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(MainMenu, TheMapButtonOpensTheWorldMapAndTheLabelShowsThePower) {
     skipTutorial();
     enterHub();
     ASSERT_NE(menu(), nullptr);
-    auto* power = dynamic_cast<engine::ui::TextBMFont*>(widget(menu()->layout(), "BitmapLabel_21"));
+    auto* power = dynamic_cast<engine::ui::BitmapText*>(widget(menu()->layout(), "BitmapLabel_21"));
     ASSERT_NE(power, nullptr);
     EXPECT_EQ(power->getString(), "4000") << "the new player's items";
     clearSounds();
@@ -62,7 +62,7 @@ TEST_F(MainMenu, TheDemosBeamShinesBehindTheTitleAndThePower) {
         SCOPED_TRACE(name);
         engine::Node* node = widget(menu()->layout(), name);
         ASSERT_NE(node, nullptr);
-        const engine::Vec2 at = node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+        const engine::Vec2 at = node->toWorld({node->getContentSize().width / 2, node->getContentSize().height / 2});
         int lastBeam = -1, lastOther = -1;
         for (int i = 0; i < static_cast<int>(recorder.draws.size()); ++i)
             for (const engine::Quad& q : recorder.draws[i].quads)

@@ -5,17 +5,17 @@
 #include "MenuFixture.h"
 
 #include "app/MyApp.h"
-#include "app/layers/FightingGuide.h"
-#include "app/layers/IndexLayer.h"
-#include "app/layers/LevelInfoUI.h"
-#include "app/layers/MapLayer.h"
+#include "app/layers/guide/FightingGuide.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/menus/LevelInfoUI.h"
+#include "app/layers/menus/MapLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
-#include "app/layers/SplashLayer.h"
+#include "app/layers/menus/SplashLayer.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/SplashScene.h"
 #include "Autopilot.h"
-#include "app/layers/ResultLayer.h"
+#include "app/layers/battle/ResultLayer.h"
 #include "app/scenes/MainScene.h"
 #include "config.h"
 
@@ -52,7 +52,7 @@ protected:
             }
             if (auto* hole = dynamic_cast<GuideLayer*>(child.get()); hole && hole->getStencil()) {
                 const engine::Size size = hole->getStencil()->getContentSize();
-                harness.tap(hole->getStencil()->convertToWorldSpace({size.width / 2, size.height / 2}), 5);
+                harness.tap(hole->getStencil()->toWorld({size.width / 2, size.height / 2}), 5);
                 return;
             }
         }

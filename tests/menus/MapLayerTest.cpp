@@ -2,9 +2,9 @@
 // opened levels, the unlock animation after a first win, the drag and its fling, the back button and key.
 #include "MenuFixture.h"
 
-#include "app/layers/IndexLayer.h"
-#include "app/layers/LevelInfoUI.h"
-#include "app/layers/MapLayer.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/menus/LevelInfoUI.h"
+#include "app/layers/menus/MapLayer.h"
 #include "app/layers/dialogs/DialogLayer.h"
 #include "engine/BitmapLabel.h"
 #include "engine/SpriteFrameCache.h"
@@ -162,7 +162,7 @@ TEST_F(WorldMap, AFirstWinDrawsTheRoadDotByDotThenUnlocksTheNextLevel) {
 
     // The unlocked level opens on the press, and the press does not scroll the map.
     const Offsets before = map->offsets();
-    const engine::Vec2 corner = map->levelNode(3)->convertToWorldSpace({20, 20});
+    const engine::Vec2 corner = map->levelNode(3)->toWorld({20, 20});
     harness.touchBegan(corner);
     EXPECT_NE(overlay<LevelInfoUI>(), nullptr);
     harness.touchMoved({corner.x, corner.y - 200});
@@ -211,7 +211,7 @@ TEST_F(WorldMap, ADragScrollsTheLayersAtTheirRatiosAndATapThatMovedOpensNothing)
     EXPECT_EQ(map->offsets(), (Offsets{-652.5, -1305, -2610}));
     clearSounds();
     // A slow drag from a passed level: 60 px down over 60 frames, so no fling.
-    const engine::Vec2 on = map->levelNode(20)->convertToWorldSpace({48, 48});
+    const engine::Vec2 on = map->levelNode(20)->toWorld({48, 48});
     drag(on, -60, 60);
     stepFrames(5);
     EXPECT_EQ(map->offsets(), (Offsets{-667.5, -1335, -2670}));

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "MenuFixture.h"
-#include "app/layers/MapRules.h"
+#include "app/layers/menus/MapRules.h"
 
 namespace menus_test {
 namespace {

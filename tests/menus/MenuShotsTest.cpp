@@ -3,9 +3,9 @@
 // saved there (docs/screenshots has them).
 #include "MenuFixture.h"
 
-#include "app/layers/IndexLayer.h"
-#include "app/layers/LevelInfoUI.h"
-#include "app/layers/MapLayer.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/menus/LevelInfoUI.h"
+#include "app/layers/menus/MapLayer.h"
 #include "engine/testing/Screenshots.h"
 
 namespace menus_test {
@@ -61,7 +61,7 @@ TEST_P(MenuShots, TheMainMenuFillsTheScreen) {
     const engine::Image frame = shoot("main-menu");
     expectNoBands(frame);
     auto* start = widget(content<IndexLayer>()->layout(), "Button_1");
-    const engine::Vec2 at = start->convertToWorldSpace({start->getContentSize().width / 2, start->getContentSize().height / 2});
+    const engine::Vec2 at = start->toWorld({start->getContentSize().width / 2, start->getContentSize().height / 2});
     EXPECT_LT(at.y, 200) << "the world-map button keeps to the bottom";
     EXPECT_GT(brightness(pixelAt(frame, at.x, at.y)), 200) << "the orange button is drawn";
 }
@@ -82,7 +82,7 @@ TEST_P(MenuShots, TheWorldMapAtItsBottomAndItsTop) {
     stepSeconds(0.5);
     EXPECT_EQ(map->offsets()[2], MapRules::lowerBounds(map->pictureHeight(), height())[2]);
     expectNoBands(shoot("world-map-top"));
-    const engine::Vec2 top = map->levelNode(51)->convertToWorldSpace({65, 65});
+    const engine::Vec2 top = map->levelNode(51)->toWorld({65, 65});
     EXPECT_GT(top.y, 0);
     EXPECT_LT(top.y, height()) << "level 51 is in view at the top";
 }

@@ -3,8 +3,8 @@
 // Each bubble stays whole on the screen and its texts do not run into each other.
 #include "MenuFixture.h"
 
-#include "app/layers/ConsolidateLayer.h"
-#include "app/layers/PlaneLayer.h"
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/PlaneLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/MainScene.h"
@@ -61,7 +61,7 @@ protected:
     }
     // A tap in the spotlight's hole, as a player follows it.
     void tapHole(const GuideLayer& spot) {
-        harness.tap(spot.getClipper()->convertToWorldSpace(spot.getStencil()->getPosition()));
+        harness.tap(spot.getClipper()->toWorld(spot.getStencil()->getPosition()));
         stepFrame();
     }
 };

@@ -52,7 +52,7 @@ TEST_F(Spotlight, PassesTapsInsideItsHoleEdgesIncludedAndSwallowsTheRest) {
 
 TEST_F(Spotlight, TheGuidedButtonAnswersThroughTheHoleAndItsScreenTakesTheSpotlightDown) {
     // As the main menu does it: the hole is the button, and the button's touch-began ends the step.
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::ZHUJIEMIAN_FILE,
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::ZHUJIEMIAN_FILE,
                                                                  GAME_IMAGE::ZHUJIEMIAN_IMG);
     auto button = engine::ui::Button::create("menu_btn_map.png", "", "", engine::ui::TextureResType::Plist);
     button->setPosition(320, 330);
@@ -65,7 +65,7 @@ TEST_F(Spotlight, TheGuidedButtonAnswersThroughTheHoleAndItsScreenTakesTheSpotli
     });
     auto guide = addSpotlight();
     const engine::Size size = button->getContentSize();
-    guide->showGuideLayer(button->getParent()->convertToWorldSpace(button->getPosition()), size);
+    guide->showGuideLayer(button->getParent()->toWorld(button->getPosition()), size);
     guide.reset();
     harness.stepFrames(1);
 
@@ -108,7 +108,7 @@ TEST_F(Spotlight, RemovedByItsScreenItStopsSwallowing) {
 TEST_F(Spotlight, FramesTheHoleAndDimsOnlyOutsideIt) {
     auto guide = addSpotlight();
     guide->showGuideLayer(kHoleCentre, kHole);
-    engine::Scale9Sprite* frame = guide->getKuangSprite();
+    engine::NineSliceSprite* frame = guide->getKuangSprite();
     EXPECT_EQ(frame->getContentSize(), (engine::Size{144, 102}));
     EXPECT_EQ(frame->getPosition(), kHoleCentre);
     EXPECT_EQ(guide->getStencil()->getBoundingBox(), (engine::Rect{270, 450, 100, 60}));
@@ -158,7 +158,7 @@ TEST_F(Spotlight, ATipStandsItsOffsetAwayFromTheHoleOnItsSide) {
         auto guide = addSpotlight();
         guide->showGuideLayer(kHoleCentre, kHole, GuideTip{c.dir, 10, GAME_GUIDE_TEXT::TEXT_14});
         ASSERT_EQ(guide->getTips().size(), 1u);
-        engine::Scale9Sprite* bubble = guide->getTips()[0].get();
+        engine::NineSliceSprite* bubble = guide->getTips()[0].get();
         EXPECT_EQ(bubble->getParent(), guide.get()) << "outside the clipping node, so it is not cut";
         const engine::Rect box = bubble->getBoundingBox();
         EXPECT_EQ(box.origin.x + box.size.width * c.nearEdge.x, c.expected.x);

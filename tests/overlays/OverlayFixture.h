@@ -20,7 +20,7 @@ namespace overlays_test {
 class Control : public engine::Layer {
 public:
     Control() {
-        auto listener = engine::EventListenerTouchOneByOne::create();
+        auto listener = engine::TouchListener::create();
         listener->swallowTouches = true;
         listener->onTouchBegan = [this](engine::Touch&) {
             ++taps;
@@ -36,8 +36,8 @@ protected:
     explicit OverlayTest(engine::Size screen = {640, 960}) : harness(screen) {
         engine::FileUtils::instance().setResourceRoot(STARWING_SOURCE_DIR);
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
-        frames.addSpriteFramesWithFile(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
-        frames.addSpriteFramesWithFile("res/cui/newui/qitatishi.plist", "res/cui/newui/qitatishi.png");
+        frames.loadSheet(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
+        frames.loadSheet("res/cui/newui/qitatishi.plist", "res/cui/newui/qitatishi.png");
         harness.runScene(engine::Scene::create());
         control = engine::make<Control>();
         scene()->addChild(control);

@@ -8,7 +8,7 @@
 
 #include "../render/RenderTestSupport.h"
 #include "OverlayFixture.h"
-#include "app/layers/Toast.h"
+#include "app/layers/common/Toast.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "engine/Sprite.h"
@@ -21,7 +21,7 @@ constexpr engine::Vec2 kButton{320, 330};
 class OverlayShots : public OverlayTest {
 protected:
     OverlayShots() {
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::ZHUJIEMIAN_FILE,
+        engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::ZHUJIEMIAN_FILE,
                                                                      GAME_IMAGE::ZHUJIEMIAN_IMG);
         // A main menu of sorts to lay the overlays over.
         auto background = engine::Sprite::create(GAME_IMAGE::INDEX_BG_IMAGE);

@@ -29,7 +29,7 @@ TEST_F(TextStep, LaysOutTheMainMenusStep) {
     EXPECT_EQ(step->getContentSize(), (engine::Size{640, 960})) << "the dim covers the screen";
     EXPECT_EQ(step->getOpacity(), 110);
 
-    engine::Scale9Sprite* bubble = step->getBubble();
+    engine::NineSliceSprite* bubble = step->getBubble();
     EXPECT_EQ(bubble->getPosition(), (engine::Vec2{320, 380}));
     EXPECT_EQ(bubble->getContentSize(), (engine::Size{556, 200}));
     EXPECT_EQ(bubble->getDisplayedOpacity(), 255) << "the bubble is not dimmed with the layer";

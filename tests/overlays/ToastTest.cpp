@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
-#include "app/layers/Toast.h"
+#include "app/layers/common/Toast.h"
 #include "engine/Label.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 
 namespace overlays_test {
 namespace {

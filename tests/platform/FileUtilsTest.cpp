@@ -60,14 +60,14 @@ TEST_F(FileUtilsTest, RelativeNamesResolveThroughSearchPathsInOrderThenAsGiven) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         files.setSearchPaths(c.searchPaths);
-        const std::string found = files.fullPathForFilename(c.name);
+        const std::string found = files.locate(c.name);
         if (c.expected.empty()) {
             EXPECT_EQ(found, "");
-            EXPECT_FALSE(files.isFileExist(c.name));
+            EXPECT_FALSE(files.hasFile(c.name));
         } else {
             const fs::path want = fs::path(c.expected).is_absolute() ? fs::path(c.expected) : dir.path() / c.expected;
             EXPECT_TRUE(fs::equivalent(found, want)) << found;
-            EXPECT_TRUE(files.isFileExist(c.name));
+            EXPECT_TRUE(files.hasFile(c.name));
         }
     }
 }
@@ -75,9 +75,9 @@ TEST_F(FileUtilsTest, RelativeNamesResolveThroughSearchPathsInOrderThenAsGiven) 
 TEST_F(FileUtilsTest, AddSearchPathAppendsOrGoesFirst) {
     files.addSearchPath("b");
     files.addSearchPath("a");
-    EXPECT_EQ(files.getStringFromFile("x.txt"), "b/x");
+    EXPECT_EQ(files.readText("x.txt"), "b/x");
     files.addSearchPath("a", true);
-    EXPECT_EQ(files.getStringFromFile("x.txt"), "a/x");
+    EXPECT_EQ(files.readText("x.txt"), "a/x");
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"a", "b", "a"}));
 }
 
@@ -89,32 +89,32 @@ TEST_F(FileUtilsTest, AFoundNameIsRememberedUntilTheSearchPathsOrTheFilesChangeH
         lookUp();
         return FileUtils::fileSystemCalls() - before;
     };
-    EXPECT_GT(callsFor([&] { EXPECT_EQ(files.getStringFromFile("y.txt"), "b/y"); }), 1u) << "looked for, then read";
-    EXPECT_EQ(callsFor([&] { EXPECT_TRUE(files.isFileExist("y.txt")); }), 0u);
-    EXPECT_EQ(callsFor([&] { EXPECT_EQ(files.fullPathForFilename("y.txt"), (dir.path() / "b/y.txt").string()); }), 0u);
+    EXPECT_GT(callsFor([&] { EXPECT_EQ(files.readText("y.txt"), "b/y"); }), 1u) << "looked for, then read";
+    EXPECT_EQ(callsFor([&] { EXPECT_TRUE(files.hasFile("y.txt")); }), 0u);
+    EXPECT_EQ(callsFor([&] { EXPECT_EQ(files.locate("y.txt"), (dir.path() / "b/y.txt").string()); }), 0u);
 
     // A name not found is looked for again: the file may come later.
-    EXPECT_FALSE(files.isFileExist("later.txt"));
+    EXPECT_FALSE(files.hasFile("later.txt"));
     writeRaw(dir.path() / "b/later.txt", "later");
-    EXPECT_TRUE(files.isFileExist("later.txt"));
+    EXPECT_TRUE(files.hasFile("later.txt"));
 
     // Search paths that change find the file where it now comes first.
     files.addSearchPath("a", true);
-    EXPECT_EQ(files.getStringFromFile("x.txt"), "a/x");
+    EXPECT_EQ(files.readText("x.txt"), "a/x");
     files.setSearchPaths({"b"});
-    EXPECT_EQ(files.getStringFromFile("x.txt"), "b/x");
+    EXPECT_EQ(files.readText("x.txt"), "b/x");
     files.setResourceRoot(other.path().string());
-    EXPECT_EQ(files.getStringFromFile("x.txt"), "other/x");
+    EXPECT_EQ(files.readText("x.txt"), "other/x");
 
     // A file removed or renamed through the helper is not found where it was.
     files.setResourceRoot(dir.path().string());
-    ASSERT_TRUE(files.isFileExist("y.txt"));
+    ASSERT_TRUE(files.hasFile("y.txt"));
     ASSERT_TRUE(files.removeFile((dir.path() / "b/y.txt").string()));
-    EXPECT_FALSE(files.isFileExist("y.txt"));
-    ASSERT_TRUE(files.isFileExist("later.txt"));
+    EXPECT_FALSE(files.hasFile("y.txt"));
+    ASSERT_TRUE(files.hasFile("later.txt"));
     ASSERT_TRUE(files.renameFile((dir.path() / "b/later.txt").string(), (dir.path() / "b/moved.txt").string()));
-    EXPECT_FALSE(files.isFileExist("later.txt"));
-    EXPECT_TRUE(files.isFileExist("moved.txt"));
+    EXPECT_FALSE(files.hasFile("later.txt"));
+    EXPECT_TRUE(files.hasFile("moved.txt"));
 }
 
 TEST_F(FileUtilsTest, MissingFileIsLoggedOnlyWhileNoticesAreOn) {
@@ -122,10 +122,10 @@ TEST_F(FileUtilsTest, MissingFileIsLoggedOnlyWhileNoticesAreOn) {
         SCOPED_TRACE(notify);
         files.setPopupNotify(notify);
         LogRecorder log;
-        EXPECT_FALSE(files.isFileExist("nowhere.txt"));
+        EXPECT_FALSE(files.hasFile("nowhere.txt"));
         EXPECT_TRUE(log.empty()) << "a query never logs";
-        EXPECT_EQ(files.fullPathForFilename("nowhere.txt"), "");
-        EXPECT_EQ(files.getStringFromFile("nowhere.txt"), std::nullopt);
+        EXPECT_EQ(files.locate("nowhere.txt"), "");
+        EXPECT_EQ(files.readText("nowhere.txt"), std::nullopt);
         EXPECT_EQ(log.errors(), notify ? 2 : 0);
         if (notify) {
             EXPECT_TRUE(log.saw("nowhere.txt"));
@@ -137,7 +137,7 @@ TEST_F(FileUtilsTest, WholeFileReadIsBinarySafe) {
     const std::string bytes("line\r\n\0\xff\xfe end", 13);
     for (const std::string& contents : {bytes, std::string()}) {
         writeRaw(dir.path() / "blob.bin", contents);
-        EXPECT_EQ(files.getStringFromFile("blob.bin"), contents);
+        EXPECT_EQ(files.readText("blob.bin"), contents);
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(FileUtilsTest, AbandonedHalfWrittenTemporaryNeitherHidesNorBlocksTheSave)
     const std::string target = dir.file("save.dat");
     writeRaw(target, "{\"complete\":true}");
     writeRaw(target + ".tmp", "{\"compl");  // a crash in the middle of an earlier save
-    EXPECT_EQ(files.getStringFromFile(target), "{\"complete\":true}");
+    EXPECT_EQ(files.readText(target), "{\"complete\":true}");
     ASSERT_TRUE(files.writeStringToFile("{\"next\":1}", target));
     EXPECT_EQ(readRaw(target), "{\"next\":1}");
     EXPECT_FALSE(fs::exists(target + ".tmp"));
@@ -304,28 +304,28 @@ TEST_F(FileUtilsTest, WritableDirectoryDefaultsToTheUsersDataDirectory) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         FileUtils f;
         f.setAppName("shooter");
-        EXPECT_EQ(f.getWritablePath(), root + c.expected);
+        EXPECT_EQ(f.dataDir(), root + c.expected);
         EXPECT_TRUE(fs::is_directory(root + c.expected));
     }
 }
 
 TEST_F(FileUtilsTest, SetWritablePathIsMadeAbsoluteAndCreated) {
-    files.setWritablePath(dir.file("saves/run1"));
-    EXPECT_EQ(files.getWritablePath(), dir.file("saves/run1") + "/");
+    files.setDataDir(dir.file("saves/run1"));
+    EXPECT_EQ(files.dataDir(), dir.file("saves/run1") + "/");
     EXPECT_TRUE(fs::is_directory(dir.file("saves/run1")));
 
     const fs::path cwd = fs::current_path();
     fs::current_path(dir.path());
-    files.setWritablePath("relative");
+    files.setDataDir("relative");
     fs::current_path(cwd);
-    EXPECT_EQ(files.getWritablePath(), dir.file("relative") + "/");
+    EXPECT_EQ(files.dataDir(), dir.file("relative") + "/");
 }
 
 TEST_F(FileUtilsTest, ResetInstanceRestoresDefaults) {
     FileUtils& shared = FileUtils::instance();
     shared.addSearchPath("a");
     shared.setPopupNotify(false);
-    shared.setWritablePath(dir.file("w"));
+    shared.setDataDir(dir.file("w"));
     FileUtils::resetInstance();
     EXPECT_EQ(&shared, &FileUtils::instance());
     EXPECT_TRUE(shared.getSearchPaths().empty());

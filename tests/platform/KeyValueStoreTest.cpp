@@ -20,7 +20,7 @@ namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { files.setWritablePath(dir.path().string()); }
+    void SetUp() override { files.setDataDir(dir.path().string()); }
     void TearDown() override { engine::Clock::clearOverride(); }
 
     std::string storeFile() const { return dir.file(KeyValueStore::kDefaultFileName); }
@@ -77,7 +77,7 @@ TEST_F(KeyValueStoreTest, ResetFollowsTheWritableDirectory) {
     store.setInt("EnergyNum", 5);
     ASSERT_TRUE(store.flush());
     TempDir elsewhere;
-    files.setWritablePath(elsewhere.path().string());
+    files.setDataDir(elsewhere.path().string());
     store.setInt("EnergyNum", 6);
     ASSERT_TRUE(store.flush());
     EXPECT_EQ(nextRun().getInt("EnergyNum", 0), 0) << "a loaded store keeps writing where it was loaded from";
@@ -92,7 +92,7 @@ TEST_F(KeyValueStoreTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     for (const std::string& contents : corrupt) {
         SCOPED_TRACE(contents);
         TempDir scratch;
-        files.setWritablePath(scratch.path().string());
+        files.setDataDir(scratch.path().string());
         const std::string path = scratch.file(KeyValueStore::kDefaultFileName);
         writeRaw(path, contents);
         LogRecorder log;

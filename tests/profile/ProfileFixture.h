@@ -76,7 +76,7 @@ class ProfileTest : public ::testing::Test {
 protected:
     ProfileTest() : dir_(fs::temp_directory_path() / ("starwing-profile-" + engine::generateUuid())) {
         fs::create_directories(dir_);
-        engine::FileUtils::instance().setWritablePath(dir_.string());
+        engine::FileUtils::instance().setDataDir(dir_.string());
         engine::KeyValueStore::instance().reset();
         engine::setPlatformOverride(engine::Platform::Android);
         dataUser::setUuidSource([this] { return "uuid-" + std::to_string(++uuids_); });

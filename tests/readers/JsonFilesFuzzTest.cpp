@@ -32,7 +32,7 @@ protected:
     JsonReaders() {
         auto& files = engine::FileUtils::instance();
         files.setResourceRoot(STARWING_SOURCE_DIR);
-        files.setWritablePath(harness.tempDir().string());
+        files.setDataDir(harness.tempDir().string());
         harness.runScene(engine::Scene::create());
     }
     fs::path scratch(const std::string& name) const { return harness.tempDir() / name; }
@@ -185,8 +185,8 @@ TEST_F(JsonReaders, Armature) {
 
     fuzz(original, format, [&](const std::string& text) {
         writeFile(copy, text);
-        engine::ArmatureDataCache::resetInstance();
-        auto& cache = engine::ArmatureDataCache::instance();
+        engine::SkeletonCache::resetInstance();
+        auto& cache = engine::SkeletonCache::instance();
         const bool read = cache.addFile(copy.string());
         if (!read || !cache.hasArmature("b3")) return Loaded{};
         // Each bone at rest, then in every movement a few frames in.
@@ -202,7 +202,7 @@ TEST_F(JsonReaders, Armature) {
         }
         return Loaded{entries};
     });
-    engine::ArmatureDataCache::resetInstance();
+    engine::SkeletonCache::resetInstance();
 }
 
 }  // namespace

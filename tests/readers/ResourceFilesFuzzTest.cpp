@@ -66,7 +66,7 @@ TEST_F(ResourceReaders, SpriteSheet) {
         writeFile(plist, text);
         engine::SpriteFrameCache::resetInstance();
         auto& cache = engine::SpriteFrameCache::instance();
-        if (!cache.addSpriteFramesWithFile(plist.string())) return Loaded{};
+        if (!cache.loadSheet(plist.string())) return Loaded{};
         std::map<std::string, std::string> entries;
         for (const std::string& name : names) {
             const auto frame = cache.getSpriteFrameByName(name);

@@ -8,7 +8,7 @@
 #include "convert/PropTables.h"
 #include "convert/Stop.h"
 #include "engine/Log.h"
-#include "tabletext/Writer.h"
+#include "tablewriter/Writer.h"
 
 namespace readers_test {
 namespace {

@@ -15,7 +15,7 @@ protected:
 
     // A clipping node at (100, 0) whose stencil is a 100x100 square at (50, 50) of its space.
     ClippingNodePtr squareClip() {
-        auto square = make<LayerColor>(Color4B{255, 255, 255, 255}, Size{100, 100});
+        auto square = make<ColorLayer>(Color4B{255, 255, 255, 255}, Size{100, 100});
         square->setPosition(50, 50);
         auto clip = ClippingNode::create(square);
         clip->setPosition(100, 0);

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "engine/ClippingNode.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Scene.h"
 #include "engine/ShaderCache.h"
 #include "engine/Sprite.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace render_test {
 namespace {
@@ -78,7 +78,7 @@ TEST_F(GlRender, ATurnedFrameIsDrawnUpright) {
     writePicture("turned.png", sheet);
     writeFile("turned.plist", sheetStart() + frame2("q.png", "{{0,0},{20,10}}", "{0,0}", true, "{20,10}") +
                                   sheetEnd(2, "turned.png"));
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("turned.plist")));
+    ASSERT_TRUE(SpriteFrameCache::instance().loadSheet(path("turned.plist")));
     auto sprite = Sprite::createWithSpriteFrameName("q.png");
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(200, 200);
@@ -120,10 +120,10 @@ TEST_F(GlRender, ClippedChildrenShowOnlyWhereTheStencilIs) {
         auto clip = ClippingNode::create(stencil);
         clip->setInverted(c.inverted);
         clip->setAlphaThreshold(c.threshold);
-        clip->addChild(make<LayerColor>(green, Size{640, 960}));
+        clip->addChild(make<ColorLayer>(green, Size{640, 960}));
         harness.scene()->addChild(clip);
         // Drawn after the clip: the clip must not leak onto it.
-        auto after = make<LayerColor>(Color4B{255, 0, 0, 255}, Size{20, 20});
+        auto after = make<ColorLayer>(Color4B{255, 0, 0, 255}, Size{20, 20});
         after->setPosition(600, 900);
         harness.scene()->addChild(after);
 
@@ -138,13 +138,13 @@ TEST_F(GlRender, ClippedChildrenShowOnlyWhereTheStencilIs) {
 TEST_F(GlRender, NestedClipsShowOnlyWhereBothLetThrough) {
     REQUIRE_GL(window);
     auto square = [](double x, double y, double size) {
-        auto s = make<LayerColor>(Color4B{255, 255, 255, 255}, Size{size, size});
+        auto s = make<ColorLayer>(Color4B{255, 255, 255, 255}, Size{size, size});
         s->setPosition(x, y);
         return s;
     };
     auto outer = ClippingNode::create(square(100, 100, 200));
     auto inner = ClippingNode::create(square(200, 200, 200));
-    inner->addChild(make<LayerColor>(Color4B{0, 255, 0, 255}, Size{640, 960}));
+    inner->addChild(make<ColorLayer>(Color4B{0, 255, 0, 255}, Size{640, 960}));
     outer->addChild(inner);
     harness.scene()->addChild(outer);
     const Image frame = window.frame();
@@ -159,13 +159,13 @@ TEST_F(GlRender, ClipsInTurnEachShowOnlyTheirOwnArea) {
     REQUIRE_GL(window);
     const Color4B green{0, 255, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255};
     auto square = [](double x, double y, double size) {
-        auto s = make<LayerColor>(Color4B{255, 255, 255, 255}, Size{size, size});
+        auto s = make<ColorLayer>(Color4B{255, 255, 255, 255}, Size{size, size});
         s->setPosition(x, y);
         return s;
     };
-    auto greenScreen = [&] { return make<LayerColor>(green, Size{640, 960}); };
+    auto greenScreen = [&] { return make<ColorLayer>(green, Size{640, 960}); };
     auto bar = [&](Vec2 at, double rotation, double percent) {
-        auto b = ui::LoadingBar::create(writePicture("bar.png", filled(200, 20, green)));
+        auto b = ui::ProgressBar::create(writePicture("bar.png", filled(200, 20, green)));
         b->setAnchorPoint({0, 0});
         b->setPosition(at);
         b->setRotation(rotation);
@@ -173,7 +173,7 @@ TEST_F(GlRender, ClipsInTurnEachShowOnlyTheirOwnArea) {
         return b;
     };
     auto first = ClippingNode::create(square(100, 100, 50));
-    first->addChild(make<LayerColor>(blue, Size{640, 960}));
+    first->addChild(make<ColorLayer>(blue, Size{640, 960}));
     auto second = ClippingNode::create(square(300, 100, 50));
     second->addChild(greenScreen());
     auto outer = ClippingNode::create(square(100, 600, 100));
@@ -231,7 +231,7 @@ TEST_F(GlRender, TheGreyProgramDrawsLuminanceAsLightAndStaysThroughFrameChanges)
     REQUIRE_GL(window);
     auto gray = ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh");
     ASSERT_TRUE(gray);
-    harness.scene()->addChild(make<LayerColor>(Color4B{0, 0, 255, 255}, Size{640, 960}), -1);
+    harness.scene()->addChild(make<ColorLayer>(Color4B{0, 0, 255, 255}, Size{640, 960}), -1);
     auto sprite = spriteOf("warm.png", {200, 100, 50, 255}, {100, 100});
     sprite->setProgram(gray);
     spriteOf("dark.png", {0, 0, 0, 255}, {300, 100})->setProgram(gray);
@@ -269,7 +269,7 @@ TEST_F(GlRender, NineSlicePiecesKeepTheirCornersAndStretchTheMiddle) {
             panel.setPixel(x, y, edgeX && edgeY ? Color4B{255, 0, 0, 255}
                                  : edgeX || edgeY ? Color4B{0, 0, 255, 255} : Color4B{255, 255, 255, 255});
         }
-    auto nine = Scale9Sprite::create(writePicture("panel.png", panel), {}, {10, 10, 10, 10});
+    auto nine = NineSliceSprite::create(writePicture("panel.png", panel), {}, {10, 10, 10, 10});
     nine->setAnchorPoint({0, 0});
     nine->setPosition(100, 100);
     nine->setPreferredSize({300, 200});
@@ -288,7 +288,7 @@ TEST_F(GlRender, QuadsBatchUntilTextureProgramOrBlendChanges) {
     writePicture("sheet.png", filled(32, 32, {255, 255, 255, 255}));
     writeFile("sheet.plist", sheetStart() + frame2("a.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}") +
                                  frame2("b.png", "{{16,16},{16,16}}", "{0,0}", false, "{16,16}") + sheetEnd(2, "sheet.png"));
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("sheet.plist")));
+    ASSERT_TRUE(SpriteFrameCache::instance().loadSheet(path("sheet.plist")));
     auto gray = ShaderCache::instance().get("gray", "res/cui/newui/gray.vsh", "res/cui/newui/gray.fsh");
     struct Case {
         const char* what;

@@ -38,8 +38,8 @@ protected:
 TEST_F(SpriteSheets, FramesOfFormats2And3KeepRectRotationOffsetAndSourceSize) {
     writeSheets();
     auto& cache = SpriteFrameCache::instance();
-    ASSERT_TRUE(cache.addSpriteFramesWithFile(path("sheets/ui.plist")));
-    ASSERT_TRUE(cache.addSpriteFramesWithFile(path("sheets/ui3.plist")));
+    ASSERT_TRUE(cache.loadSheet(path("sheets/ui.plist")));
+    ASSERT_TRUE(cache.loadSheet(path("sheets/ui3.plist")));
     const ExpectedFrame expected[] = {
         {"plain.png", {0, 0, 16, 16}, false, {0, 0}, {16, 16}},
         {"trimmed.png", {16, 0, 10, 12}, false, {2, -1}, {20, 20}},
@@ -67,7 +67,7 @@ TEST_F(SpriteSheets, FramesOfFormats2And3KeepRectRotationOffsetAndSourceSize) {
 TEST_F(SpriteSheets, AGivenTextureReplacesTheMetadataOne) {
     writeSheets();
     writePicture("other.png", filled(128, 64, {0, 0, 0, 255}));
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("sheets/ui.plist"), path("other.png")));
+    ASSERT_TRUE(SpriteFrameCache::instance().loadSheet(path("sheets/ui.plist"), path("other.png")));
     EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("plain.png")->getTexture()->getContentSize(),
               Size(128, 64));
 }
@@ -80,7 +80,7 @@ TEST_F(SpriteSheets, SignsAndFlagsWrittenAsTextAreRead) {
                                "<key>sourceSize</key><string>{14,22}</string></dict>\n";
     const std::string plain = frame2("plain.png", "{{40,0},{4,4}}", "{0,0}", false, "{4,4}");
     const std::string plist = writeFile("sheets/other.plist", sheetStart() + turned + plain + sheetEnd(2, "ui.png"));
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(plist));
+    ASSERT_TRUE(SpriteFrameCache::instance().loadSheet(plist));
     auto frame = SpriteFrameCache::instance().getSpriteFrameByName("turned.png");
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->getRect(), Rect(2, 0, 12, 20));
@@ -129,7 +129,7 @@ TEST_F(SpriteSheets, BadSheetsAreLoggedAndAddNothing) {
         SCOPED_TRACE(c.what);
         errors.clear();
         const std::string plist = writeFile("sheets/case" + std::to_string(n++) + ".plist", c.text);
-        EXPECT_EQ(SpriteFrameCache::instance().addSpriteFramesWithFile(plist), c.loads);
+        EXPECT_EQ(SpriteFrameCache::instance().loadSheet(plist), c.loads);
         EXPECT_TRUE(logged(c.logs));
     }
     EXPECT_TRUE(SpriteFrameCache::instance().hasSpriteFrame("good.png"));
@@ -137,7 +137,7 @@ TEST_F(SpriteSheets, BadSheetsAreLoggedAndAddNothing) {
     EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame("lost.png"));
     for (const char* left : {"wide.png", "tall.png", "spaced.png", "nan.png", "inf.png"})
         EXPECT_FALSE(SpriteFrameCache::instance().hasSpriteFrame(left)) << left;
-    EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("sheets/none.plist")));
+    EXPECT_FALSE(SpriteFrameCache::instance().loadSheet(path("sheets/none.plist")));
 }
 
 TEST_F(SpriteSheets, FrameNamesAreOneNamespaceAndRemovalsForgetOnlyTheirOwn) {
@@ -148,8 +148,8 @@ TEST_F(SpriteSheets, FrameNamesAreOneNamespaceAndRemovalsForgetOnlyTheirOwn) {
     const auto b = writeFile("b.plist", sheetStart() + frame2("shared.png", "{{0,0},{16,16}}", "{0,0}", false, "{16,16}") +
                                             sheetEnd(2, "b.png"));
     auto& cache = SpriteFrameCache::instance();
-    ASSERT_TRUE(cache.addSpriteFramesWithFile(a));
-    ASSERT_TRUE(cache.addSpriteFramesWithFile(b));
+    ASSERT_TRUE(cache.loadSheet(a));
+    ASSERT_TRUE(cache.loadSheet(b));
     EXPECT_EQ(cache.getSpriteFrameByName("shared.png")->getOriginalSize(), Size(16, 16));
 
     // The first sheet no longer owns the shared name.
@@ -162,7 +162,7 @@ TEST_F(SpriteSheets, FrameNamesAreOneNamespaceAndRemovalsForgetOnlyTheirOwn) {
     EXPECT_TRUE(errors.empty()) << "a missing frame is asked for without a log";
 
     // Removed sheets can come back.
-    ASSERT_TRUE(cache.addSpriteFramesWithFile(a));
+    ASSERT_TRUE(cache.loadSheet(a));
     EXPECT_TRUE(cache.hasSpriteFrame("onlyA.png"));
 }
 
@@ -172,9 +172,9 @@ TEST_F(SpriteSheets, UnusedFramesAndTexturesGoWhileHeldOnesStay) {
                                             frame2("dropped.png", "{{0,0},{4,4}}", "{0,0}", false, "{4,4}") +
                                             sheetEnd(2, "a.png"));
     auto& frames = SpriteFrameCache::instance();
-    ASSERT_TRUE(frames.addSpriteFramesWithFile(a));
+    ASSERT_TRUE(frames.loadSheet(a));
     auto sprite = Sprite::createWithSpriteFrameName("#kept.png");
-    frames.removeUnusedSpriteFrames();
+    frames.dropUnusedFrames();
     EXPECT_TRUE(frames.hasSpriteFrame("kept.png"));
     EXPECT_FALSE(frames.hasSpriteFrame("dropped.png"));
 
@@ -216,11 +216,11 @@ TEST_F(SpriteSheets, ClearedFramesComeBackWithTheirSheetWhenAskedFor) {
         frames.removeSpriteFrames();
         writeFile("a.plist", sheet);
         errors.clear();
-        ASSERT_TRUE(c.givenTexture ? frames.addSpriteFramesWithFile(a, textures.addImage(path("a.png")))
-                                   : frames.addSpriteFramesWithFile(a));
+        ASSERT_TRUE(c.givenTexture ? frames.loadSheet(a, textures.addImage(path("a.png")))
+                                   : frames.loadSheet(a));
         auto held = Sprite::createWithSpriteFrameName("kept.png");
         for (int i = 0; i < c.clearings; ++i) {
-            frames.removeUnusedSpriteFrames();
+            frames.dropUnusedFrames();
             textures.removeUnusedTextures();
             held.reset();
         }

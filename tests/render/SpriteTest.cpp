@@ -19,7 +19,7 @@ protected:
                                   frame2("trimmed.png", "{{16,0},{10,12}}", "{2,-1}", false, "{20,20}") +
                                   frame2("turned.png", "{{32,0},{12,20}}", "{0,0}", true, "{12,20}") +
                                   sheetEnd(2, "ui.png"));
-        EXPECT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile(path("ui.plist")));
+        EXPECT_TRUE(SpriteFrameCache::instance().loadSheet(path("ui.plist")));
         harness.runScene(Scene::create());
     }
 

@@ -51,7 +51,7 @@ TEST_F(TextureLoads, AsyncLoadsCompleteOnALaterFrameAndNeverHang) {
         errors.clear();
         int calls = 0;
         TexturePtr result;
-        TextureCache::instance().addImageAsync(path(c.name), [&](TexturePtr t) {
+        TextureCache::instance().addImageInBackground(path(c.name), [&](TexturePtr t) {
             ++calls;
             result = std::move(t);
         });
@@ -75,15 +75,15 @@ TEST_F(TextureLoads, AsyncRequestsForOneFileShareOneTextureAndCachedOnesStillWai
     writePicture("good.png", filled(3, 3, {9, 9, 9, 255}));
     std::vector<TexturePtr> results;
     auto collect = [&](TexturePtr t) { results.push_back(std::move(t)); };
-    TextureCache::instance().addImageAsync(path("good.png"), collect);
-    TextureCache::instance().addImageAsync(path("good.png"), collect);
+    TextureCache::instance().addImageInBackground(path("good.png"), collect);
+    TextureCache::instance().addImageInBackground(path("good.png"), collect);
     TextureCache::instance().waitForAsyncLoads();
     harness.stepFrames(1);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_TRUE(results[0]);
     EXPECT_EQ(results[0], results[1]);
 
-    TextureCache::instance().addImageAsync(path("good.png"), collect);
+    TextureCache::instance().addImageInBackground(path("good.png"), collect);
     EXPECT_EQ(results.size(), 2u);
     harness.stepFrames(1);
     ASSERT_EQ(results.size(), 3u);
@@ -98,11 +98,11 @@ TEST_F(TextureLoads, UnderTheHarnessEveryLoadLandsOnTheNextFrame) {
     for (int i = 0; i < 6; ++i) {
         const std::string name = "big" + std::to_string(i) + ".png";
         writePicture(name, filled(512, 512, {static_cast<unsigned char>(i * 40), 9, 9, 255}));
-        TextureCache::instance().addImageAsync(path(name), [&landed, name](TexturePtr t) {
+        TextureCache::instance().addImageInBackground(path(name), [&landed, name](TexturePtr t) {
             if (t) landed.push_back(name);
         });
     }
-    TextureCache::instance().addImageAsync(path("missing.png"), [&](TexturePtr t) { landed.push_back(t ? "?" : "none"); });
+    TextureCache::instance().addImageInBackground(path("missing.png"), [&](TexturePtr t) { landed.push_back(t ? "?" : "none"); });
     EXPECT_TRUE(landed.empty());
     harness.stepFrames(1);
     EXPECT_EQ(landed, (std::vector<std::string>{"big0.png", "big1.png", "big2.png", "big3.png", "big4.png", "big5.png",
@@ -115,7 +115,7 @@ TEST_F(TextureLoads, AResetCacheEndsItsPendingLoads) {
     int calls = 0;
     for (int i = 0; i < 20; ++i) {
         writePicture("p" + std::to_string(i) + ".png", filled(3, 3, {9, 9, 9, 255}));
-        TextureCache::instance().addImageAsync(path("p" + std::to_string(i) + ".png"), [&](TexturePtr) { ++calls; });
+        TextureCache::instance().addImageInBackground(path("p" + std::to_string(i) + ".png"), [&](TexturePtr) { ++calls; });
     }
     TextureCache::resetInstance();
     harness.stepFrames(2);

@@ -22,7 +22,7 @@ protected:
     // A 540x960 window shows the 640-wide screen at 0.84375 pixels a design pixel: 640 x 1137.78.
     PointerTouches() : harness({540, 960}) {
         harness.runScene(Scene::create());
-        auto l = EventListenerTouchOneByOne::create();
+        auto l = TouchListener::create();
         auto log = [this](TouchPhase p) {
             return [this, p](Touch& t) { seen.push_back({p, t.id, t.location, t.previousLocation, t.startLocation}); };
         };

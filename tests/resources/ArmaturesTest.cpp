@@ -23,15 +23,15 @@ protected:
         engine::FileUtils::instance().addSearchPath("res/");
     }
     void TearDown() override {
-        engine::ArmatureDataCache::resetInstance();
+        engine::SkeletonCache::resetInstance();
         engine::SpriteFrameCache::resetInstance();
         engine::TextureCache::resetInstance();
         engine::FileUtils::resetInstance();
     }
 
     engine::ArmaturePtr load(const std::string& file, const std::string& name) {
-        EXPECT_TRUE(engine::ArmatureDataCache::instance().addFile(file)) << "cannot read " << file;
-        EXPECT_TRUE(engine::ArmatureDataCache::instance().hasArmature(name)) << file << " has no armature " << name;
+        EXPECT_TRUE(engine::SkeletonCache::instance().addFile(file)) << "cannot read " << file;
+        EXPECT_TRUE(engine::SkeletonCache::instance().hasArmature(name)) << file << " has no armature " << name;
         return engine::Armature::create(name);
     }
 };

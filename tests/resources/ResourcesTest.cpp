@@ -182,7 +182,7 @@ protected:
 TEST_F(ResourcesTest, EveryFileTheTablesNameExists) {
     for (const auto* table : kFileTables) {
         for (const Entry& e : *table) {
-            EXPECT_TRUE(engine::FileUtils::instance().isFileExist(e.path)) << e.name << ": missing " << e.path;
+            EXPECT_TRUE(engine::FileUtils::instance().hasFile(e.path)) << e.name << ": missing " << e.path;
         }
     }
 }
@@ -190,14 +190,14 @@ TEST_F(ResourcesTest, EveryFileTheTablesNameExists) {
 TEST_F(ResourcesTest, EverySheetLoadsWithItsTexture) {
     auto& frames = engine::SpriteFrameCache::instance();
     for (const Entry& sheet : kSheets) {
-        EXPECT_TRUE(frames.addSpriteFramesWithFile(sheet.path)) << sheet.name << ": cannot load " << sheet.path;
+        EXPECT_TRUE(frames.loadSheet(sheet.path)) << sheet.name << ": cannot load " << sheet.path;
     }
     EXPECT_GT(frames.size(), 500u);
 }
 
 TEST_F(ResourcesTest, EveryItemArtFrameIsInASheet) {
     auto& frames = engine::SpriteFrameCache::instance();
-    for (const Entry& sheet : kSheets) frames.addSpriteFramesWithFile(sheet.path);
+    for (const Entry& sheet : kSheets) frames.loadSheet(sheet.path);
     for (const Entry& art : itemArtFrames()) {
         EXPECT_TRUE(frames.hasSpriteFrame(art.path)) << art.name << ": no frame " << art.path;
     }
@@ -226,7 +226,7 @@ TEST_F(ResourcesTest, FontsCarryTheCharactersOfTheirTexts) {
         {"res/cui/newui/font1.fnt", {"0123456789"}},
     };
     for (const Case& c : cases) {
-        const auto text = engine::FileUtils::instance().getStringFromFile(c.font);
+        const auto text = engine::FileUtils::instance().readText(c.font);
         ASSERT_TRUE(text) << "cannot read " << c.font;
         const FontFile font = readFont(*text);
         ASSERT_EQ(font.pages.size(), 1u) << c.font;
@@ -254,7 +254,7 @@ TEST(Layouts, EveryWrittenLayoutLoadsCleanly) {
     layouts.push_back({"sample layout", "res/ui/sample_layout.json"});
     int written = 0;
     for (const Entry& e : layouts) {
-        if (!files.isFileExist(e.path)) continue;
+        if (!files.hasFile(e.path)) continue;
         ++written;
         engine::test::LogRecorder log;
         EXPECT_NE(engine::ui::loadLayout(e.path), nullptr) << e.name << ": " << e.path << " does not load";

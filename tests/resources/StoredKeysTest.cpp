@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("stored-keys-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
-        files_.setWritablePath(dir_.string() + "/");
+        files_.setDataDir(dir_.string() + "/");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/StartNotices.h"
-#include "app/layers/SplashLayer.h"
-#include "app/layers/Toast.h"
+#include "app/layers/menus/SplashLayer.h"
+#include "app/layers/common/Toast.h"
 #include "app/scenes/SplashScene.h"
 #include "engine/Label.h"
 #include "engine/testing/FileSizeLimit.h"

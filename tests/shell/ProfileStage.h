@@ -10,7 +10,7 @@
 
 #include "AudioUtil.h"
 #include "app/GameFiles.h"
-#include "app/layers/TopLayer.h"
+#include "app/layers/common/TopLayer.h"
 #include "app/tables/dataUser.h"
 #include "app/tables/loadGameTables.h"
 #include "engine/KeyValueStore.h"
@@ -39,7 +39,7 @@ protected:
     // Loads the sheets and runs the empty scene; refreshes are counted from here on, so a fixture that
     // shapes the profile first does not count its own.
     void stage(std::initializer_list<const char*> sheets) {
-        for (const char* sheet : sheets) engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+        for (const char* sheet : sheets) engine::SpriteFrameCache::instance().loadSheet(sheet);
         scene = engine::Scene::create();
         harness.runScene(scene);
         harness.director().getEventDispatcher().addCustomEventListener(
@@ -60,7 +60,7 @@ protected:
         return false;
     }
     engine::ui::Widget* widget(engine::Node* root, std::string_view name) const {
-        return engine::ui::seekWidgetByName(root, name);
+        return engine::ui::findWidget(root, name);
     }
     // Taps the widget at its centre as it is on screen now.
     void tap(engine::Node* root, std::string_view name) {

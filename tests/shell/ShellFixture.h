@@ -11,7 +11,7 @@
 #include "ProfileStage.h"
 #include "app/GameFiles.h"
 #include "app/MyApp.h"
-#include "app/layers/TopLayer.h"
+#include "app/layers/common/TopLayer.h"
 #include "app/scenes/IndexScene.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
@@ -86,7 +86,7 @@ protected:
     }
 
     engine::ui::Widget* widget(engine::Node* root, const char* name) const {
-        return engine::ui::seekWidgetByName(root, name);
+        return engine::ui::findWidget(root, name);
     }
     // Taps the widget at its centre as it stands on screen.
     void tapWidget(engine::Node* root, const char* name) {

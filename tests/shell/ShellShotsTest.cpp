@@ -7,7 +7,7 @@
 
 #include "../render/RenderTestSupport.h"
 #include "ShellFixture.h"
-#include "app/layers/SplashLayer.h"
+#include "app/layers/menus/SplashLayer.h"
 #include "app/scenes/SplashScene.h"
 
 namespace shell_test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layers/SplashLayer.h"
-#include "app/layers/TouchEffectLayer.h"
+#include "app/layers/menus/SplashLayer.h"
+#include "app/layers/common/TouchEffectLayer.h"
 #include "app/scenes/SplashScene.h"
 #include "engine/Armature.h"
 #include "engine/Audio.h"

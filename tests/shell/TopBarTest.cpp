@@ -11,16 +11,16 @@
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/testing/LogRecorder.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace shell_test {
 namespace {
 
 std::string textOf(engine::Node* root, const char* name) {
-    if (auto* t = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(root, name)) return t->getString();
-    if (auto* t = engine::ui::seekWidgetByName<engine::ui::Text>(root, name)) return t->getString();
+    if (auto* t = engine::ui::findWidget<engine::ui::BitmapText>(root, name)) return t->getString();
+    if (auto* t = engine::ui::findWidget<engine::ui::Text>(root, name)) return t->getString();
     return "<no " + std::string(name) + ">";
 }
 
@@ -81,7 +81,7 @@ TEST_P(Regenerates, OnePointPerFiveCalendarMinutesAndTheBuildTimeBecomesTheStamp
 
     EXPECT_EQ(dataUser::getEnergy(), r.after);
     EXPECT_EQ(textOf(bar.get(), "BitmapLabel_37"), std::to_string(r.after) + "/100");
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::LoadingBar>(bar.get(), "ProgressBar_15")->getPercent(),
+    EXPECT_EQ(engine::ui::findWidget<engine::ui::ProgressBar>(bar.get(), "ProgressBar_15")->getPercent(),
               static_cast<double>(r.after));
     restart();  // what a game ended now would find: the build time, so nothing is credited twice
     EXPECT_EQ(*dataUser::getEnergyUpdate(), stampOf(r.now));
@@ -268,8 +268,8 @@ TEST_F(TopBar, TheRefillBoughtThroughTheDialogFillsTheBarAndIsSaved) {
     EXPECT_EQ(dataUser::getDiamond(), 5000);
     EXPECT_EQ(textOf(bar(), "BitmapLabel_37"), "100/100");
     EXPECT_EQ(textOf(bar(), "BitmapLabel_32"), "5000");
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::LoadingBar>(bar(), "ProgressBar_15")->getPercent(), 100);
-    EXPECT_EQ(engine::ui::seekWidgetByName(bar(), "Label_27_2_3_0"), nullptr) << "the dialog is gone";
+    EXPECT_EQ(engine::ui::findWidget<engine::ui::ProgressBar>(bar(), "ProgressBar_15")->getPercent(), 100);
+    EXPECT_EQ(engine::ui::findWidget(bar(), "Label_27_2_3_0"), nullptr) << "the dialog is gone";
     restart();
     EXPECT_EQ(dataUser::getEnergy(), 100);
     EXPECT_EQ(dataUser::getDiamond(), 5000);

@@ -1,7 +1,7 @@
 // The touch ripples of the hub: one ring that follows the touches and never takes them from the controls.
 #include "ShellFixture.h"
 
-#include "app/layers/TouchEffectLayer.h"
+#include "app/layers/common/TouchEffectLayer.h"
 #include "engine/AnimationCache.h"
 #include "engine/SpriteFrameCache.h"
 

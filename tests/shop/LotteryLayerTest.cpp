@@ -2,7 +2,7 @@
 // price and below it, one draw per screen, the reveal's timeline, the rebuild and the back button.
 #include "ShopTestSupport.h"
 #include "app/GameFiles.h"
-#include "app/layers/LotteryLayer.h"
+#include "app/layers/shop/LotteryLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
@@ -19,11 +19,11 @@ protected:
         return dynamic_cast<LotteryLayer*>(content());
     }
     LotteryLayer* hunt() const { return dynamic_cast<LotteryLayer*>(content()); }
-    static engine::ui::Widget* drawButton(LotteryLayer* hunt) { return engine::ui::seekWidgetByName(hunt, "Button_1"); }
+    static engine::ui::Widget* drawButton(LotteryLayer* hunt) { return engine::ui::findWidget(hunt, "Button_1"); }
     // The labels of the price area.
     static std::vector<std::string> priceArea(LotteryLayer* hunt) {
         std::vector<std::string> out;
-        for (const auto& child : engine::ui::seekWidgetByName(hunt, "Panel_13")->getChildren())
+        for (const auto& child : engine::ui::findWidget(hunt, "Panel_13")->getChildren())
             if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && child->isVisible())
                 out.push_back(label->getString());
         return out;
@@ -42,7 +42,7 @@ TEST_F(TreasureHunt, TheFirstVisitGuidesToAFreeDrawOfEquipmentFour) {
     ASSERT_NE(first->spotlight(), nullptr);
     EXPECT_EQ(scene()->getChildByTag(LotteryLayer::kGuideTag), first->spotlight());
     EXPECT_TRUE(MyApp::gIsGuiding);
-    const engine::Vec2 button = drawButton(first)->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 button = drawButton(first)->toWorldFromAnchor({0, 0});
     const engine::Vec2 hole = first->spotlight()->getStencil()->getPosition();
     EXPECT_NEAR(hole.x, button.x, 0.5);
     EXPECT_NEAR(hole.y, button.y, 0.5);
@@ -112,7 +112,7 @@ TEST_F(TreasureHunt, TheRevealOpensTheDoorsShowsThePrizeAndGoesAway) {
     LotteryLayer* screen = enterHunt();
     ASSERT_NE(screen, nullptr);
     engine::Node* panel = screen->panel();
-    engine::Node* left = engine::ui::seekWidgetByName(screen, "Image_8");
+    engine::Node* left = engine::ui::findWidget(screen, "Image_8");
     const double leftX = left->getPositionX();
     tapWidget(screen, "Button_1");
     engine::Node* prize = panel->getChildByName(LotteryLayer::kPrizeName);
@@ -166,14 +166,14 @@ TEST(TallTreasureHunt, TheSpotlightCoversTheDrawButtonWhereItStands) {
     engine::test::Harness harness({640, 1136});
     useGameResources(STARWING_SOURCE_DIR);
     MyApp::load();
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::GUIDE_FILE, GAME_IMAGE::GUIDE_IMG);
     harness.runScene(engine::Scene::create());
     MyApp::enterLotteryScene();
     auto* hunt = dynamic_cast<LotteryLayer*>(harness.scene()->getChildByTag(IndexScene::kContentTag));
     ASSERT_NE(hunt, nullptr);
     EXPECT_DOUBLE_EQ(hunt->panel()->getContentSize().height, 1136);
     ASSERT_NE(hunt->spotlight(), nullptr);
-    const engine::Vec2 button = engine::ui::seekWidgetByName(hunt, "Button_1")->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 button = engine::ui::findWidget(hunt, "Button_1")->toWorldFromAnchor({0, 0});
     const engine::Vec2 hole = hunt->spotlight()->getStencil()->getPosition();
     EXPECT_NEAR(hole.x, button.x, 0.5);
     EXPECT_NEAR(hole.y, button.y, 0.5);

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "ShopTestSupport.h"
-#include "app/layers/LotteryRules.h"
+#include "app/layers/shop/LotteryRules.h"
 #include "engine/Random.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "ShopTestSupport.h"
 #include "app/tables/Booking.h"
 #include "engine/FileUtils.h"
-#include "app/layers/GoodsIcon.h"
-#include "app/layers/GoodsRow.h"
-#include "app/layers/ShopLayer.h"
+#include "app/layers/common/GoodsIcon.h"
+#include "app/layers/common/GoodsRow.h"
+#include "app/layers/shop/ShopLayer.h"
 #include "app/tables/dataPlayer.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 #include "engine/Sprite.h"
 #include "engine/testing/ScreenBox.h"
 #include "engine/ui/ListView.h"
@@ -23,18 +23,18 @@ protected:
         return overlay<ShopLayer>();
     }
     static engine::ui::ListView* list(ShopLayer* shop) {
-        return engine::ui::seekWidgetByName<engine::ui::ListView>(shop, "ListView_8");
+        return engine::ui::findWidget<engine::ui::ListView>(shop, "ListView_8");
     }
     // The buy button of the shop's first row, the shop opened from the hub; null when there is none.
     engine::ui::Widget* firstBuyButton() {
         enterHub();
         ShopLayer* shop = openShop();
         if (!shop || !list(shop) || list(shop)->getItems().empty()) return nullptr;
-        return engine::ui::seekWidgetByName(list(shop)->getItems()[0].get(), ShopLayer::kBuyButtonName);
+        return engine::ui::findWidget(list(shop)->getItems()[0].get(), ShopLayer::kBuyButtonName);
     }
     // The text of a named label of a row as the player sees it; "<none>" when the row shows no such label.
     static std::string text(engine::Node* row, const char* name) {
-        auto* label = row->getChildByName<engine::ui::TextBMFont>(name);
+        auto* label = row->getChildByName<engine::ui::BitmapText>(name);
         return label && label->isVisible() ? label->getString() : "<none>";
     }
     static int stars(engine::Node* row) {
@@ -68,7 +68,7 @@ TEST_F(ShopScreen, ListsEveryRowOfTheShopAsTheGoodsWillArrive) {
         EXPECT_EQ(text(row, ShopLayer::kPriceName), "单价:" + std::to_string(dataProp::getShop(static_cast<int>(i) + 1)->pay));
         EXPECT_EQ(stars(row), equip.quality);
         for (const char* caption : {"typeCaption", "skillCaption", GoodsRow::kEffectCaption}) {
-            auto* label = row->getChildByName<engine::ui::TextBMFont>(caption);
+            auto* label = row->getChildByName<engine::ui::BitmapText>(caption);
             ASSERT_NE(label, nullptr) << caption;
             EXPECT_EQ(label->getColor(), (engine::Color3B{24, 146, 215})) << caption << " in the menus' blue";
         }

@@ -1,7 +1,7 @@
 // The shop's rules on a real profile: every shipped row bought with exactly its price and refused one
 // star-diamond short, what each kind of goods grants, and the rows the shop will not sell.
 #include "ShopTestSupport.h"
-#include "app/layers/ShopRules.h"
+#include "app/layers/shop/ShopRules.h"
 #include "engine/testing/LogRecorder.h"
 
 namespace {

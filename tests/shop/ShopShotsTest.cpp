@@ -5,9 +5,9 @@
 
 #include "../render/RenderTestSupport.h"
 #include "ShopTestSupport.h"
-#include "app/layers/LotteryLayer.h"
-#include "app/layers/ShopLayer.h"
-#include "app/layers/TaskLayer.h"
+#include "app/layers/shop/LotteryLayer.h"
+#include "app/layers/shop/ShopLayer.h"
+#include "app/layers/shop/TaskLayer.h"
 
 namespace {
 

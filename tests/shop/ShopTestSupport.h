@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../shell/ShellFixture.h"
-#include "app/layers/Toast.h"
+#include "app/layers/common/Toast.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
 #include "engine/Audio.h"
@@ -17,7 +17,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace shop_test {
 
@@ -80,7 +80,7 @@ protected:
     }
     // The text of a label of the top bar.
     std::string barText(const char* name) const {
-        auto* label = engine::ui::seekWidgetByName<engine::ui::TextBMFont>(bar(), name);
+        auto* label = engine::ui::findWidget<engine::ui::BitmapText>(bar(), name);
         return label ? label->getString() : std::string("<none>");
     }
 

@@ -1,7 +1,7 @@
 // The tasks overlay in the hub: opened by the top bar, its rows and their buttons, the claims tapped on
 // them, the badge they keep right, the close button and the back key.
 #include "ShopTestSupport.h"
-#include "app/layers/TaskLayer.h"
+#include "app/layers/shop/TaskLayer.h"
 #include "app/tables/dataTask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,7 +20,7 @@ protected:
     std::string badge() const {
         auto* box = widget(bar(), "Image_25");
         if (!box || !box->isVisible()) return "hidden";
-        return engine::ui::seekWidgetByName<engine::ui::Text>(box, "Label_27")->getString();
+        return engine::ui::findWidget<engine::ui::Text>(box, "Label_27")->getString();
     }
     // What the player sees of a row's button.
     static State looks(const TaskLayer::RowWidgets& row) {
@@ -40,7 +40,7 @@ TEST_F(TasksScreen, TheBarsBadgeCountsTheClaimableTasksAndItsButtonOpensTheList)
 
     TaskLayer* tasks = openTasks();
     ASSERT_NE(tasks, nullptr);
-    EXPECT_EQ(engine::ui::seekWidgetByName<engine::ui::Text>(tasks, "Label_18_0_1_0_1")->getString(),
+    EXPECT_EQ(engine::ui::findWidget<engine::ui::Text>(tasks, "Label_18_0_1_0_1")->getString(),
               "每日凌晨24点重置任务");
     const auto& rows = tasks->rows();
     ASSERT_EQ(rows.size(), 11u);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ShopTestSupport.h"
-#include "app/layers/TaskRules.h"
+#include "app/layers/shop/TaskRules.h"
 #include "app/tables/dataTask.h"
 
 namespace {

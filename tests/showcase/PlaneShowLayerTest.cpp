@@ -5,15 +5,15 @@
 
 #include "../hangar/HangarFixture.h"
 #include "app/MyApp.h"
-#include "app/layers/PlaneShowLayer.h"
-#include "app/layers/Toast.h"
+#include "app/layers/menus/PlaneShowLayer.h"
+#include "app/layers/common/Toast.h"
 #include "app/scenes/IndexScene.h"
 #include "app/tables/dataPlayer.h"
 #include "app/tables/dataProp.h"
 #include "engine/Label.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace showcase_test {
 namespace {
@@ -37,7 +37,7 @@ protected:
     std::string text(PlaneShowLayer* show, const char* name) const {
         engine::Node* w = widget(show->layoutRoot(), name);
         if (auto* t = dynamic_cast<engine::ui::Text*>(w)) return t->getString();
-        if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(w)) return b->getString();
+        if (auto* b = dynamic_cast<engine::ui::BitmapText*>(w)) return b->getString();
         return "<none>";
     }
     bool visible(PlaneShowLayer* show, const char* name) const {

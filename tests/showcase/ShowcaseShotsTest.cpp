@@ -2,7 +2,7 @@
 // plane firing. With STARWING_SCREENSHOT_DIR set, the frame is saved there (docs/screenshots has it).
 #include "../hangar/HangarFixture.h"
 #include "app/MyApp.h"
-#include "app/layers/PlaneShowLayer.h"
+#include "app/layers/menus/PlaneShowLayer.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Screenshots.h"
 
@@ -17,7 +17,7 @@ protected:
 TEST_F(ShowcaseShots, ThirdPlaneFiringOnItsPage) {
     REQUIRE_GL(window);
     // The hub has the bullets' sheet loaded before any content screen.
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::PLAYER_BULLET_FILE,
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::PLAYER_BULLET_FILE,
                                                                  GAME_IMAGE::PLAYER_BULLET_IMAGE);
     auto background = engine::Sprite::create(GAME_IMAGE::INDEX_BG_IMAGE);
     background->setPosition(320, 480);

@@ -5,7 +5,7 @@
 
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataProp.h"
-#include "tabletext/TableText.h"
+#include "tablewriter/TableText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "convert/EnemyTables.h"
 #include "convert/Stop.h"
-#include "tabletext/TableText.h"
+#include "tablewriter/TableText.h"
 
 namespace {
 

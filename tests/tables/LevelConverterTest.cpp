@@ -7,7 +7,7 @@
 #include "convert/LevelTables.h"
 #include "convert/PropTables.h"
 #include "convert/Stop.h"
-#include "tabletext/TableText.h"
+#include "tablewriter/TableText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "tabletext/TableText.h"
+#include "tablewriter/TableText.h"
 
 using tabletext::Table;
 using tabletext::Value;

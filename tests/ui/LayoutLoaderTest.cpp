@@ -5,17 +5,17 @@
 
 #include "UiTestSupport.h"
 #include "engine/BitmapLabel.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 #include "engine/ui/WidgetLookup.h"
 
 namespace ui_test {
@@ -48,21 +48,21 @@ TEST_F(Loader, TheSampleLayoutBuildsCleanly) {
     show(root);
     EXPECT_EQ(root->getName(), "Panel_root");
     EXPECT_EQ(root->getTag(), 100);
-    EXPECT_EQ(seekWidgetByName<Button>(root.get(), "Button_ok")->getTitleText(), "确定");
-    EXPECT_FALSE(seekWidgetByName<Button>(root.get(), "Button_cancel")->isBright());
+    EXPECT_EQ(findWidget<Button>(root.get(), "Button_ok")->getTitleText(), "确定");
+    EXPECT_FALSE(findWidget<Button>(root.get(), "Button_cancel")->isBright());
     EXPECT_TRUE(child<CheckBox>(root.get(), "Panel_dialog/CheckBox_music")->isSelected());
     EXPECT_FALSE(child<CheckBox>(root.get(), "Panel_dialog/CheckBox_sound")->isSelected());
-    EXPECT_EQ(child<LoadingBar>(root.get(), "Panel_dialog/Image_bar/ProgressBar_energy")->getPercent(), 60);
+    EXPECT_EQ(child<ProgressBar>(root.get(), "Panel_dialog/Image_bar/ProgressBar_energy")->getPercent(), 60);
 
     // The close button sits 14 pixels in from the dialog's top-right corner.
     const Rect close = child(root.get(), "Panel_dialog/Button_close")->getBoundingBox();
     EXPECT_EQ(close.maxX(), 600 - 14);
     EXPECT_EQ(close.maxY(), 360 - 14);
 
-    auto* list = seekWidgetByName<ListView>(root.get(), "ListView_rows");
+    auto* list = findWidget<ListView>(root.get(), "ListView_rows");
     ASSERT_EQ(list->getItems().size(), 5u);
-    EXPECT_EQ(seekWidgetByName<Text>(list->getItem(1), "Label_row")->getString(), "第二行 星星");
-    auto* pages = seekWidgetByName<PageView>(root.get(), "PageView_pages");
+    EXPECT_EQ(findWidget<Text>(list->getItem(1), "Label_row")->getString(), "第二行 星星");
+    auto* pages = findWidget<PageView>(root.get(), "PageView_pages");
     ASSERT_EQ(pages->getPages().size(), 2u);
     EXPECT_EQ(pages->getPage(1)->getContentSize(), (Size{290, 340}));
     EXPECT_NE(child<Text>(root.get(), "PageView_pages/Panel_page2/ScrollView_notes/Label_note"), nullptr);
@@ -101,7 +101,7 @@ TEST_F(Loader, EveryPropertyOfTheFormatIsApplied) {
     auto* panel2 = child<Layout>(r, "Panel_2");
     EXPECT_EQ(panel2->getPosition(), (Vec2{5, 6}));
     EXPECT_EQ(panel2->getLayoutType(), LayoutType::Relative);
-    auto* background = dynamic_cast<Scale9Sprite*>(panel2->getBackgroundImageRenderer());
+    auto* background = dynamic_cast<NineSliceSprite*>(panel2->getBackgroundImageRenderer());
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->getContentSize(), (Size{200, 100}));
     EXPECT_EQ(background->getCapInsets(), (Rect{8, 8, 32, 32}));
@@ -131,11 +131,11 @@ TEST_F(Loader, EveryPropertyOfTheFormatIsApplied) {
     EXPECT_EQ(text->getTextColor(), (Color3B{200, 100, 0}));
     EXPECT_EQ(text->getContentSize(), (Size{300, 120}));
     EXPECT_EQ(text->getTextHorizontalAlignment(), TextHAlignment::Center);
-    EXPECT_EQ(child<TextBMFont>(r, "BitmapLabel_1")->getContentSize(), (Size{36, 20}));
+    EXPECT_EQ(child<BitmapText>(r, "BitmapLabel_1")->getContentSize(), (Size{36, 20}));
 
-    auto* bar = child<LoadingBar>(r, "ProgressBar_1");
+    auto* bar = child<ProgressBar>(r, "ProgressBar_1");
     EXPECT_EQ(bar->getPercent(), 42.5);
-    EXPECT_EQ(bar->getDirection(), LoadingBar::Direction::Right);
+    EXPECT_EQ(bar->getDirection(), ProgressBar::Direction::Right);
     auto* box = child<CheckBox>(r, "CheckBox_1");
     EXPECT_TRUE(box->isSelected());
     EXPECT_TRUE(box->isShowing(CheckBox::Part::Cross));
@@ -201,7 +201,7 @@ TEST_F(Loader, AFileThatBreaksTheFormatIsRejectedNamingTheFileAndTheElement) {
          "\"layoutType\" has an unknown value \"grid\""},
         {"children that are no array", R"({"version": 1, "root": {"type": "Panel", "children": {}}})",
          "\"children\" must be an array"},
-        {"a percent over 100", R"({"version": 1, "root": {"type": "LoadingBar", "percent": 120}})",
+        {"a percent over 100", R"({"version": 1, "root": {"type": "ProgressBar", "percent": 120}})",
          "\"percent\" must be within 0..100"},
         {"an alignment and a gravity",
          R"({"version": 1, "root": {"type": "Panel", "children": [{"type": "Text", "name": "Label_1",
@@ -247,7 +247,7 @@ TEST_F(Loader, MissingPicturesSheetsAndFontsAreLeftOutAndTheRestIsBuilt) {
           {"type": "ImageView", "name": "Image_1", "size": [80, 60], "image": {"frame": "no_frame.png"}},
           {"type": "Button", "name": "Button_1", "size": [120, 50], "normal": {"file": "no_file.png"},
            "title": "好"},
-          {"type": "TextBMFont", "name": "BitmapLabel_1", "fntFile": "no_font.fnt", "text": "9"}]}})");
+          {"type": "BitmapText", "name": "BitmapLabel_1", "fntFile": "no_font.fnt", "text": "9"}]}})");
     WidgetPtr root = loadLayout(file);
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(loggedLine({"layout " + file, "sprite sheet \"no_sheet.plist\" cannot be read"}));
@@ -258,7 +258,7 @@ TEST_F(Loader, MissingPicturesSheetsAndFontsAreLeftOutAndTheRestIsBuilt) {
     EXPECT_EQ(child(root.get(), "Image_1")->getContentSize(), (Size{80, 60}));
     EXPECT_EQ(child<Button>(root.get(), "Button_1")->getContentSize(), (Size{120, 50}));
     EXPECT_EQ(child<Button>(root.get(), "Button_1")->getTitleText(), "好");
-    EXPECT_EQ(child<TextBMFont>(root.get(), "BitmapLabel_1")->getString(), "9");
+    EXPECT_EQ(child<BitmapText>(root.get(), "BitmapLabel_1")->getString(), "9");
 }
 
 }  // namespace

@@ -209,10 +209,10 @@ TEST_F(Lists, RowsScrolledOutOfViewCannotBeTapped) {
     last->addChild(button);
     phases.attach(*button);
     // The last row lies below the view, where the view clips it.
-    harness.tap(button->convertToWorldSpace({150, 50}));
+    harness.tap(button->toWorld({150, 50}));
     EXPECT_EQ(phases.of("last"), "");
     list->jumpToBottom();
-    harness.tap(button->convertToWorldSpace({150, 50}));
+    harness.tap(button->toWorld({150, 50}));
     EXPECT_EQ(phases.of("last"), "Began Ended");
 }
 
@@ -227,7 +227,7 @@ TEST_F(Lists, AScrollViewShowsTheTopOfItsContainerAfterAResize) {
     // A row placed 50 from the content's top shows 50 below the view's top.
     auto rowAt = panelBox("row", {0, 1000 - 50 - 100, 300, 100});
     view->getInnerContainer()->addChild(rowAt);
-    EXPECT_EQ(rowAt->convertToWorldSpace({0, 100}).y, 400 - 50);
+    EXPECT_EQ(rowAt->toWorld({0, 100}).y, 400 - 50);
     view->jumpToBottom();
     view->setInnerContainerSize({300, 1500});
     EXPECT_EQ(view->getInnerContainerPosition(), (Vec2{0, -1100}));

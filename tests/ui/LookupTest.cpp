@@ -63,7 +63,7 @@ TEST_F(Lookup, SeekFindsTheFirstMatchDepthFirstWithinTheGivenSubtree) {
         SCOPED_TRACE(std::string(c.scope) + " : " + c.name);
         Node* scope = *c.scope ? at(c.scope) : root.get();
         ASSERT_NE(scope, nullptr);
-        Widget* got = seekWidgetByName(scope, c.name);
+        Widget* got = findWidget(scope, c.name);
         Node* want = std::string(c.found) == "." ? root.get() : *c.found ? at(c.found) : nullptr;
         EXPECT_EQ(got, want);
     }
@@ -92,12 +92,12 @@ TEST_F(Lookup, PlainNodesAndNullRootsAreNotWidgets) {
     auto plain = Node::create();
     plain->setName("Label_31");
     root->addChild(plain, -1);  // first in child order
-    EXPECT_EQ(seekWidgetByName(root.get(), "Label_31"), at("slotA/caption/Label_31"));
+    EXPECT_EQ(findWidget(root.get(), "Label_31"), at("slotA/caption/Label_31"));
     EXPECT_EQ(child(root.get(), "Label_31"), nullptr);
-    EXPECT_EQ(seekWidgetByName(nullptr, "Label_31"), nullptr);
+    EXPECT_EQ(findWidget(nullptr, "Label_31"), nullptr);
     EXPECT_EQ(child(nullptr, "slotA"), nullptr);
     EXPECT_EQ(child<Layout>(root.get(), "slotA"), at("slotA"));
-    EXPECT_EQ(seekWidgetByName<ScrollView>(root.get(), "slotA"), nullptr);
+    EXPECT_EQ(findWidget<ScrollView>(root.get(), "slotA"), nullptr);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ protected:
     }
     // Where a point of a widget's box is on screen, as a share of its size.
     Vec2 onScreen(const char* name, double fx, double fy) const {
-        auto* w = seekWidgetByName(root.get(), name);
-        return w->convertToWorldSpace({w->getContentSize().width * fx, w->getContentSize().height * fy});
+        auto* w = findWidget(root.get(), name);
+        return w->toWorld({w->getContentSize().width * fx, w->getContentSize().height * fy});
     }
     // Whether some pixel of the widget's box is bright: text or a mark drawn over a darker ground.
     bool hasBrightPixel(const Image& frame, const char* name) const {
-        auto* w = seekWidgetByName(root.get(), name);
+        auto* w = findWidget(root.get(), name);
         const Rect box = w->getParent()->getNodeToWorldTransform().applyToRect(w->getBoundingBox());
         for (double y = box.minY() + 1; y < box.maxY() - 1; ++y)
             for (double x = box.minX() + 1; x < box.maxX() - 1; ++x) {

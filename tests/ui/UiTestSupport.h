@@ -41,7 +41,7 @@ protected:
         FileUtils::resetInstance();
     }
 
-    static void loadParts() { ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("ui_parts.plist")); }
+    static void loadParts() { ASSERT_TRUE(SpriteFrameCache::instance().loadSheet("ui_parts.plist")); }
 
     template <class T>
     std::shared_ptr<T> show(std::shared_ptr<T> widget) {

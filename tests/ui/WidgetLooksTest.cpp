@@ -4,14 +4,14 @@
 
 #include "UiTestSupport.h"
 #include "engine/BitmapLabel.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 
 namespace ui_test {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(Looks, AButtonIsAsLargeAsItsLookUnless9Sliced) {
     b->loadTexturePressed("part_button_down.png", TextureResType::Plist);
     EXPECT_EQ(b->getContentSize(), (Size{300, 80}));
     for (auto look : {Button::Look::Normal, Button::Look::Pressed}) {
-        auto* s9 = dynamic_cast<Scale9Sprite*>(b->getLookRenderer(look));
+        auto* s9 = dynamic_cast<NineSliceSprite*>(b->getLookRenderer(look));
         ASSERT_NE(s9, nullptr);
         EXPECT_EQ(s9->getContentSize(), (Size{300, 80}));
         EXPECT_EQ(s9->getPosition(), (Vec2{150, 40}));
@@ -215,19 +215,19 @@ TEST_F(Looks, ACheckBoxShowsItsPartsByState) {
 TEST_F(Looks, AProgressBarFillsItsShareOfTheWidth) {
     struct Case {
         double percent;
-        LoadingBar::Direction direction;
+        ProgressBar::Direction direction;
         double stored;
         Rect fill;
     };
     const Case cases[] = {
-        {-5, LoadingBar::Direction::Left, 0, {0, 0, 0, 20}},
-        {0, LoadingBar::Direction::Left, 0, {0, 0, 0, 20}},
-        {37.5, LoadingBar::Direction::Left, 37.5, {0, 0, 75, 20}},
-        {100, LoadingBar::Direction::Left, 100, {0, 0, 200, 20}},
-        {150, LoadingBar::Direction::Left, 100, {0, 0, 200, 20}},
-        {25, LoadingBar::Direction::Right, 25, {150, 0, 50, 20}},
+        {-5, ProgressBar::Direction::Left, 0, {0, 0, 0, 20}},
+        {0, ProgressBar::Direction::Left, 0, {0, 0, 0, 20}},
+        {37.5, ProgressBar::Direction::Left, 37.5, {0, 0, 75, 20}},
+        {100, ProgressBar::Direction::Left, 100, {0, 0, 200, 20}},
+        {150, ProgressBar::Direction::Left, 100, {0, 0, 200, 20}},
+        {25, ProgressBar::Direction::Right, 25, {150, 0, 50, 20}},
     };
-    auto bar = LoadingBar::create("part_bar.png", TextureResType::Plist);
+    auto bar = ProgressBar::create("part_bar.png", TextureResType::Plist);
     EXPECT_EQ(bar->getContentSize(), (Size{200, 20}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent);
@@ -252,7 +252,7 @@ TEST_F(Looks, PicturesFromFilesAndFramesTakeTheirOwnSizeUnless9Sliced) {
     image->setCapInsets({8, 8, 32, 32});
     image->loadTexture("part_panel.png", TextureResType::Plist);
     image->setContentSize({300, 120});
-    auto* s9 = dynamic_cast<Scale9Sprite*>(image->getRenderer());
+    auto* s9 = dynamic_cast<NineSliceSprite*>(image->getRenderer());
     ASSERT_NE(s9, nullptr);
     EXPECT_EQ(s9->getContentSize(), (Size{300, 120}));
     EXPECT_EQ(s9->getCapInsets(), (Rect{8, 8, 32, 32}));
@@ -275,7 +275,7 @@ TEST_F(Looks, TextsAreAsLargeAsTheirText) {
     EXPECT_EQ(text->getContentSize(), (Size{100, 200}));
     EXPECT_GT(text->getLabel()->getLines().size(), 1u);
 
-    auto digits = TextBMFont::create("123", "digits.fnt");
+    auto digits = BitmapText::create("123", "digits.fnt");
     EXPECT_EQ(digits->getContentSize(), (Size{36, 20}));
     digits->setString("1");
     EXPECT_EQ(digits->getContentSize(), (Size{12, 20}));

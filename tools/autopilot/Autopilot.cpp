@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/BattleEvents.h"
-#include "app/layers/MainLayer.h"
+#include "app/layers/battle/MainLayer.h"
 #include "app/scenes/MainScene.h"
 #include "app/tables/dataUser.h"
 #include "config.h"
@@ -158,7 +158,7 @@ void Autopilot::drag(engine::Vec2 planeAt, engine::Vec2 wanted, bool tracked) {
 void Autopilot::setOffBomb() {
     sinceBomb_ = 0;
     MainScene* scene = battleScene();
-    engine::Node* button = scene && scene->hud() ? engine::ui::seekWidgetByName(scene->hud(), "Button_1") : nullptr;
+    engine::Node* button = scene && scene->hud() ? engine::ui::findWidget(scene->hud(), "Button_1") : nullptr;
     if (!button) {
         ++bombsUsed_;
         sendBattleEvent(kMainLayerEvent, {"bomb", std::nullopt});
@@ -168,7 +168,7 @@ void Autopilot::setOffBomb() {
     if (dataUser::getBoomNum() < 1) return;
     ++bombsUsed_;
     const engine::Size size = button->getContentSize();
-    const engine::Vec2 centre = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Vec2 centre = button->toWorld({size.width / 2, size.height / 2});
     sendTouch(engine::TouchPhase::Began, kTapTouch, centre, centre);
     sendTouch(engine::TouchPhase::Ended, kTapTouch, centre, centre);
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layers/BattleView.h"
+#include "app/layers/battle/BattleView.h"
 #include "engine/Geometry.h"
 
 class MainLayer;

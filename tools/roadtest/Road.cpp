@@ -11,22 +11,22 @@
 #include "Autopilot.h"
 #include "app/GameFiles.h"
 #include "app/MyApp.h"
-#include "app/layers/ConsolidateLayer.h"
-#include "app/layers/DepotLayer.h"
-#include "app/layers/EquipSlot.h"
-#include "app/layers/EquipmentLayer.h"
-#include "app/layers/IndexLayer.h"
-#include "app/layers/LevelInfoUI.h"
-#include "app/layers/LotteryLayer.h"
-#include "app/layers/MapLayer.h"
-#include "app/layers/PlaneItemDialog.h"
-#include "app/layers/PlaneLayer.h"
-#include "app/layers/PlaneShowLayer.h"
-#include "app/layers/ResultLayer.h"
-#include "app/layers/ShopLayer.h"
-#include "app/layers/SplashLayer.h"
-#include "app/layers/TaskLayer.h"
-#include "app/layers/UpgradeLayer.h"
+#include "app/layers/hangar/ConsolidateLayer.h"
+#include "app/layers/hangar/DepotLayer.h"
+#include "app/tables/EquipSlot.h"
+#include "app/layers/hangar/EquipmentLayer.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/menus/LevelInfoUI.h"
+#include "app/layers/shop/LotteryLayer.h"
+#include "app/layers/menus/MapLayer.h"
+#include "app/layers/hangar/PlaneItemDialog.h"
+#include "app/layers/hangar/PlaneLayer.h"
+#include "app/layers/menus/PlaneShowLayer.h"
+#include "app/layers/battle/ResultLayer.h"
+#include "app/layers/shop/ShopLayer.h"
+#include "app/layers/menus/SplashLayer.h"
+#include "app/layers/shop/TaskLayer.h"
+#include "app/layers/hangar/UpgradeLayer.h"
 #include "app/layers/guide/GuidLayer.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "app/scenes/IndexScene.h"
@@ -82,7 +82,7 @@ T* shownIn(engine::Node* root) {
 }
 
 bool firstWinOnDisk(const std::filesystem::path& dataDir) {
-    const auto text = engine::FileUtils::instance().getStringFromFile((dataDir / kProfileFile).string());
+    const auto text = engine::FileUtils::instance().readText((dataDir / kProfileFile).string());
     if (!text) return false;
     std::vector<std::string> problems;
     const auto profile = decodePlayerData(*text, problems);
@@ -170,7 +170,7 @@ void Road::startGame() {
         throw StepFailed(options_.dataDir.string() + " already holds a profile; the road starts from a fresh one");
     harness_ = std::make_unique<engine::test::Harness>();
     useGameResources(STARWING_SOURCE_DIR);
-    engine::FileUtils::instance().setWritablePath(std::filesystem::absolute(options_.dataDir).string());
+    engine::FileUtils::instance().setDataDir(std::filesystem::absolute(options_.dataDir).string());
     engine::KeyValueStore::instance().reset();
     harness_->setClock(kStartClock);
     harness_->setSeed(kSeed);
@@ -230,7 +230,7 @@ bool Road::followGuide(int touch) {
         fx = kAcross[place % 3];
         fy = kAcross[2 - place / 3];
     }
-    harness_->tap(spot->getClipper()->convertToWorldSpace(
+    harness_->tap(spot->getClipper()->toWorld(
                       {hole.origin.x + fx * hole.size.width, hole.origin.y + fy * hole.size.height}),
                   touch);
     return true;

@@ -146,11 +146,11 @@ private:
 };
 
 // Runs an action again and again until it is stopped.
-class RepeatForever : public Action {
+class Forever : public Action {
 public:
-    explicit RepeatForever(FiniteActionPtr action) : action_(std::move(action)) {}
-    static std::shared_ptr<RepeatForever> create(FiniteActionPtr action) {
-        return std::make_shared<RepeatForever>(std::move(action));
+    explicit Forever(FiniteActionPtr action) : action_(std::move(action)) {}
+    static std::shared_ptr<Forever> create(FiniteActionPtr action) {
+        return std::make_shared<Forever>(std::move(action));
     }
     ActionPtr clone() const override;
     void startWithTarget(Node* target) override;

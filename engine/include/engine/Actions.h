@@ -111,10 +111,10 @@ protected:
 };
 
 // Waits; in a sequence, the pause between two steps.
-class DelayTime : public ActionInterval {
+class Delay : public ActionInterval {
 public:
-    explicit DelayTime(double duration) : ActionInterval(duration) {}
-    static std::shared_ptr<DelayTime> create(double duration) { return make<DelayTime>(duration); }
+    explicit Delay(double duration) : ActionInterval(duration) {}
+    static std::shared_ptr<Delay> create(double duration) { return make<Delay>(duration); }
     ActionPtr clone() const override;
     FiniteActionPtr reverse() const override;
     void update(double) override {}
@@ -411,10 +411,10 @@ private:
 };
 
 // A call has no direction: its reverse is the same call.
-class CallFunc : public ActionInstant {
+class Call : public ActionInstant {
 public:
-    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
-    static std::shared_ptr<CallFunc> create(std::function<void()> fn) { return make<CallFunc>(std::move(fn)); }
+    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
+    static std::shared_ptr<Call> create(std::function<void()> fn) { return make<Call>(std::move(fn)); }
     ActionPtr clone() const override;
     FiniteActionPtr reverse() const override;
     void execute() override;

@@ -1,7 +1,7 @@
 #pragma once
 // Skeletal armatures in our own JSON format (described in res/README-armature.md): a tree of named bones,
 // each showing a sprite (its display), posed by movements of keyframes at 60 frames a second with linear
-// interpolation. Load a file into ArmatureDataCache, build an armature by name, and play its movements by
+// interpolation. Load a file into SkeletonCache, build an armature by name, and play its movements by
 // index or name; a callback hears each movement start, complete, or complete a loop, with its name.
 //
 // An armature is a node: its opacity and colour reach every bone's display. Its content size is the box
@@ -28,13 +28,13 @@ class Armature;
 using ArmaturePtr = std::shared_ptr<Armature>;
 
 // The armatures of the files loaded, by armature name.
-class ArmatureDataCache {
+class SkeletonCache {
 public:
-    static ArmatureDataCache& instance();
+    static SkeletonCache& instance();
     static void resetInstance();
 
-    ArmatureDataCache();
-    ~ArmatureDataCache();
+    SkeletonCache();
+    ~SkeletonCache();
 
     // Reads the file (".json" may be left out) and its sprite sheets. A file already added is not read
     // again, but its sheets are added again if their frames were cleared. False (logged) when it cannot be

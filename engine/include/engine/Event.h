@@ -60,11 +60,11 @@ using EventListenerPtr = std::shared_ptr<EventListener>;
 
 // Receives each touch on its own. A listener that returns true from onTouchBegan claims the touch and then
 // gets its moves and its end; with swallowTouches, a claimed touch reaches no listener below it.
-class EventListenerTouchOneByOne : public EventListener {
+class TouchListener : public EventListener {
 public:
-    EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
-    static std::shared_ptr<EventListenerTouchOneByOne> create() {
-        return std::make_shared<EventListenerTouchOneByOne>();
+    TouchListener() : EventListener(Type::TouchOneByOne) {}
+    static std::shared_ptr<TouchListener> create() {
+        return std::make_shared<TouchListener>();
     }
     std::function<bool(Touch&)> onTouchBegan;
     std::function<void(Touch&)> onTouchMoved;
@@ -78,31 +78,31 @@ private:
 };
 
 // Receives every touch that no one-by-one listener above it swallowed.
-class EventListenerTouchAllAtOnce : public EventListener {
+class MultiTouchListener : public EventListener {
 public:
-    EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce) {}
-    static std::shared_ptr<EventListenerTouchAllAtOnce> create() {
-        return std::make_shared<EventListenerTouchAllAtOnce>();
+    MultiTouchListener() : EventListener(Type::TouchAllAtOnce) {}
+    static std::shared_ptr<MultiTouchListener> create() {
+        return std::make_shared<MultiTouchListener>();
     }
     using TouchesFn = std::function<void(const std::vector<Touch*>&)>;
     TouchesFn onTouchesBegan, onTouchesMoved, onTouchesEnded, onTouchesCancelled;
 };
 
 // Key presses and releases. A handler that returns true has taken the key: listeners below do not get it.
-class EventListenerKeyboard : public EventListener {
+class KeyListener : public EventListener {
 public:
-    EventListenerKeyboard() : EventListener(Type::Keyboard) {}
-    static std::shared_ptr<EventListenerKeyboard> create() { return std::make_shared<EventListenerKeyboard>(); }
+    KeyListener() : EventListener(Type::Keyboard) {}
+    static std::shared_ptr<KeyListener> create() { return std::make_shared<KeyListener>(); }
     std::function<bool(int keyCode)> onKeyPressed;
     std::function<bool(int keyCode)> onKeyReleased;
 };
 
-class EventListenerCustom : public EventListener {
+class CustomListener : public EventListener {
 public:
-    EventListenerCustom(std::string name, std::function<void(EventCustom&)> fn)
+    CustomListener(std::string name, std::function<void(EventCustom&)> fn)
         : EventListener(Type::Custom), eventName(std::move(name)), callback(std::move(fn)) {}
-    static std::shared_ptr<EventListenerCustom> create(std::string name, std::function<void(EventCustom&)> fn) {
-        return std::make_shared<EventListenerCustom>(std::move(name), std::move(fn));
+    static std::shared_ptr<CustomListener> create(std::string name, std::function<void(EventCustom&)> fn) {
+        return std::make_shared<CustomListener>(std::move(name), std::move(fn));
     }
     const std::string eventName;
     std::function<void(EventCustom&)> callback;

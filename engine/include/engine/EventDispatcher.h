@@ -21,7 +21,7 @@ public:
     // priority must not be 0.
     void addEventListenerWithFixedPriority(EventListenerPtr listener, int priority);
     // A fixed-priority (1) listener for a custom event.
-    std::shared_ptr<EventListenerCustom> addCustomEventListener(const std::string& name,
+    std::shared_ptr<CustomListener> addCustomEventListener(const std::string& name,
                                                                 std::function<void(EventCustom&)> fn);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);

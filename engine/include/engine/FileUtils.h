@@ -42,24 +42,24 @@ public:
     // The path under which `name` exists as a file; empty when it exists nowhere (logged unless notices
     // are off). An absolute name is only checked as it stands. A relative name found once is remembered
     // until the search paths change or a file is removed or renamed here; one not found is looked for again.
-    std::string fullPathForFilename(std::string_view name) const;
-    bool isFileExist(std::string_view name) const;  // never logs
+    std::string locate(std::string_view name) const;
+    bool hasFile(std::string_view name) const;  // never logs
 
     // Whether a missing file is logged; off for files that are expected to be missing, such as a first save.
     void setPopupNotify(bool notify) { popupNotify_ = notify; }
     bool isPopupNotify() const { return popupNotify_; }
 
     // The whole file, bytes as they are; nullopt when it is missing or cannot be read (logged).
-    std::optional<std::string> getStringFromFile(std::string_view name) const;
+    std::optional<std::string> readText(std::string_view name) const;
 
     // Directory for saves, ending with '/', created when missing. Default: $XDG_DATA_HOME/<app>/, or
     // ~/.local/share/<app>/ without it. The desktop build sets SDL's preference path here.
-    std::string getWritablePath() const;
-    void setWritablePath(std::string path);
+    std::string dataDir() const;
+    void setDataDir(std::string path);
     void setAppName(std::string name) { appName_ = std::move(name); }
     const std::string& getAppName() const { return appName_; }
 
-    // The paths below are taken as given (typically under getWritablePath()), not through the search paths.
+    // The paths below are taken as given (typically under dataDir()), not through the search paths.
 
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`. On failure the
     // previous file is left as it was, the temporary file is removed, and the failure is logged.

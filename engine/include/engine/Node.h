@@ -110,11 +110,11 @@ public:
     AffineTransform getNodeToParentTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
-    Vec2 convertToNodeSpace(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
-    Vec2 convertToWorldSpace(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
+    Vec2 toLocal(Vec2 world) const { return getWorldToNodeTransform().apply(world); }
+    Vec2 toWorld(Vec2 local) const { return getNodeToWorldTransform().apply(local); }
     // Relative to the anchor point rather than the lower-left corner.
-    Vec2 convertToNodeSpaceAR(Vec2 world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(Vec2 local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 toLocalFromAnchor(Vec2 world) const { return toLocal(world) - getAnchorPointInPoints(); }
+    Vec2 toWorldFromAnchor(Vec2 local) const { return toWorld(local + getAnchorPointInPoints()); }
     // The content box mapped into the parent's space (axis-aligned around a rotated node).
     Rect getBoundingBox() const;
 

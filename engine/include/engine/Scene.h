@@ -19,11 +19,11 @@ public:
 };
 
 // A layer filled with one colour, such as the dim behind a dialog.
-class LayerColor : public Layer {
+class ColorLayer : public Layer {
 public:
-    explicit LayerColor(Color4B color);
-    LayerColor(Color4B color, Size size);
-    static std::shared_ptr<LayerColor> create(Color4B color) { return make<LayerColor>(color); }
+    explicit ColorLayer(Color4B color);
+    ColorLayer(Color4B color, Size size);
+    static std::shared_ptr<ColorLayer> create(Color4B color) { return make<ColorLayer>(color); }
     void draw(Renderer& renderer, const AffineTransform& world) override;
 };
 

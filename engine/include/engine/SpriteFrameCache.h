@@ -24,9 +24,9 @@ public:
     // Reads the sheet and adds its frames. The texture defaults to the sheet's metadata textureFileName,
     // looked up beside the sheet. False (logged) when the sheet or its texture cannot be read; a broken
     // frame entry is logged and skipped. A sheet already added is not read again.
-    bool addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath = {});
+    bool loadSheet(const std::string& plistPath, const std::string& texturePath = {});
     // Reads the sheet's frames onto a texture already loaded.
-    bool addSpriteFramesWithFile(const std::string& plistPath, TexturePtr texture);
+    bool loadSheet(const std::string& plistPath, TexturePtr texture);
     void addSpriteFrame(SpriteFramePtr frame, const std::string& name);
     bool isSheetLoaded(const std::string& plistPath) const;
 
@@ -42,7 +42,7 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Forgets the frames that nothing but the cache holds. A sheet that lost frames counts as not added,
     // so adding it again brings all its frames back; so does asking for one of the frames it lost.
-    void removeUnusedSpriteFrames();
+    void dropUnusedFrames();
     void removeSpriteFrames();
 
 private:

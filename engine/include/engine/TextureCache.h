@@ -28,7 +28,7 @@ public:
     // The cached texture for `path`, loaded now if needed; null (logged) when it cannot be loaded.
     TexturePtr addImage(const std::string& path);
     // Calls `done` in a later frame, also when the texture is cached already.
-    void addImageAsync(const std::string& path, LoadCallback done);
+    void addImageInBackground(const std::string& path, LoadCallback done);
     // Blocks until the worker has decoded every file asked for so far; their callbacks still wait for the
     // director's next frame. For tests and loading screens that must not show a half-loaded screen.
     void waitForAsyncLoads();

@@ -34,7 +34,7 @@ Armature::Armature(std::shared_ptr<const armature::ArmatureData> data) : data_(s
 }
 
 ArmaturePtr Armature::create(const std::string& name) {
-    auto data = ArmatureDataCache::instance().getArmatureData(name);
+    auto data = SkeletonCache::instance().getArmatureData(name);
     if (!data) {
         logError("no armature named " + name + " is loaded; it shows nothing");
         auto empty = std::make_shared<armature::ArmatureData>();

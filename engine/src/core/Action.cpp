@@ -198,20 +198,20 @@ double Repeat::advance(double dt) {
     return dt;
 }
 
-// --- RepeatForever ---
+// --- Forever ---
 
-ActionPtr RepeatForever::clone() const { return std::make_shared<RepeatForever>(action_->cloneFinite()); }
+ActionPtr Forever::clone() const { return std::make_shared<Forever>(action_->cloneFinite()); }
 
-void RepeatForever::startWithTarget(Node* target) {
+void Forever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     if (action_) action_->startWithTarget(target);
 }
 
-void RepeatForever::stop() {
+void Forever::stop() {
     if (action_ && !action_->isDone()) action_->stop();
 }
 
-double RepeatForever::advance(double dt) {
+double Forever::advance(double dt) {
     if (!action_) return 0;
     for (int guard = 0; guard < 10000; ++guard) {
         if (isRemoved()) return 0;

@@ -48,10 +48,10 @@ unsigned char addChannel(unsigned char c, int delta) {
 
 }  // namespace
 
-// --- DelayTime ---
+// --- Delay ---
 
-ActionPtr DelayTime::clone() const { return create(duration_); }
-FiniteActionPtr DelayTime::reverse() const { return create(duration_); }
+ActionPtr Delay::clone() const { return create(duration_); }
+FiniteActionPtr Delay::reverse() const { return create(duration_); }
 
 // --- Position ---
 
@@ -172,9 +172,9 @@ void Place::execute() { target_->setPosition(position_); }
 ActionPtr RemoveSelf::clone() const { return create(cleanup_); }
 void RemoveSelf::execute() { target_->removeFromParent(cleanup_); }
 
-ActionPtr CallFunc::clone() const { return create(fn_); }
-FiniteActionPtr CallFunc::reverse() const { return create(fn_); }
-void CallFunc::execute() {
+ActionPtr Call::clone() const { return create(fn_); }
+FiniteActionPtr Call::reverse() const { return create(fn_); }
+void Call::execute() {
     if (fn_) fn_();
 }
 

@@ -45,9 +45,9 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListenerPtr listene
     add(std::move(listener), nullptr, priority);
 }
 
-std::shared_ptr<EventListenerCustom> EventDispatcher::addCustomEventListener(const std::string& name,
+std::shared_ptr<CustomListener> EventDispatcher::addCustomEventListener(const std::string& name,
                                                                              std::function<void(EventCustom&)> fn) {
-    auto l = EventListenerCustom::create(name, std::move(fn));
+    auto l = CustomListener::create(name, std::move(fn));
     addEventListenerWithFixedPriority(l, 1);
     return l;
 }
@@ -93,7 +93,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     for (auto* list : {&listeners_, &pending_})
         for (auto& l : *list)
             if (l->getType() == EventListener::Type::Custom &&
-                static_cast<EventListenerCustom&>(*l).eventName == name)
+                static_cast<CustomListener&>(*l).eventName == name)
                 unregister(*l);
     if (dispatching_ == 0) endDispatch();
 }
@@ -150,7 +150,7 @@ const std::vector<EventListener*>& EventDispatcher::ordered(EventListener::Type 
     bool anyBound = false;
     for (const auto& l : listeners_) {
         if (l->getType() != type || !l->registered_ || !l->enabled_) continue;
-        if (customName && static_cast<const EventListenerCustom&>(*l).eventName != *customName) continue;
+        if (customName && static_cast<const CustomListener&>(*l).eventName != *customName) continue;
         if (l->node_ && !l->node_->isRunning()) continue;
         anyBound = anyBound || l->node_;
         out.push_back(l.get());
@@ -183,7 +183,7 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, EventData use
     beginDispatch();
     for (EventListener* l : ordered(EventListener::Type::Custom, &name)) {
         if (!l->registered_) continue;
-        auto& custom = static_cast<EventListenerCustom&>(*l);
+        auto& custom = static_cast<CustomListener&>(*l);
         if (custom.callback) custom.callback(event);
         if (event.stopped) break;
     }
@@ -197,7 +197,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<Touch> touches
     for (Touch& touch : touches) {
         bool swallowed = false;
         for (EventListener* base : ordered(EventListener::Type::TouchOneByOne, nullptr)) {
-            auto& l = static_cast<EventListenerTouchOneByOne&>(*base);
+            auto& l = static_cast<TouchListener&>(*base);
             if (!l.registered_) continue;
             if (phase == TouchPhase::Began) {
                 std::erase(l.claimed_, touch.id);
@@ -221,7 +221,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<Touch> touches
     }
     if (!rest.empty()) {
         for (EventListener* base : ordered(EventListener::Type::TouchAllAtOnce, nullptr)) {
-            auto& l = static_cast<EventListenerTouchAllAtOnce&>(*base);
+            auto& l = static_cast<MultiTouchListener&>(*base);
             if (!l.registered_) continue;
             const auto& fn = phase == TouchPhase::Began   ? l.onTouchesBegan
                              : phase == TouchPhase::Moved ? l.onTouchesMoved
@@ -237,7 +237,7 @@ void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
     if (!inputEnabled_) return;
     beginDispatch();
     for (EventListener* base : ordered(EventListener::Type::Keyboard, nullptr)) {
-        auto& l = static_cast<EventListenerKeyboard&>(*base);
+        auto& l = static_cast<KeyListener&>(*base);
         if (!l.registered_) continue;
         const auto& fn = pressed ? l.onKeyPressed : l.onKeyReleased;
         if (fn && fn(keyCode)) break;

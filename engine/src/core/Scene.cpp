@@ -18,14 +18,14 @@ Scene::Scene() { fillScreen(*this); }
 
 Layer::Layer() { fillScreen(*this); }
 
-LayerColor::LayerColor(Color4B color) {
+ColorLayer::ColorLayer(Color4B color) {
     setColor({color.r, color.g, color.b});
     setOpacity(color.a);
 }
 
-LayerColor::LayerColor(Color4B color, Size size) : LayerColor(color) { setContentSize(size); }
+ColorLayer::ColorLayer(Color4B color, Size size) : ColorLayer(color) { setContentSize(size); }
 
-void LayerColor::draw(Renderer& renderer, const AffineTransform& world) {
+void ColorLayer::draw(Renderer& renderer, const AffineTransform& world) {
     const Color3B c = getDisplayedColor();
     renderer.drawSolidRect(world, getContentSize(), {c.r, c.g, c.b, getDisplayedOpacity()});
 }

@@ -52,7 +52,7 @@ void AudioEngine::record(AudioCall call) {
 }
 
 std::string AudioEngine::resolve(std::string_view path) const {
-    return FileUtils::instance().fullPathForFilename(path);
+    return FileUtils::instance().locate(path);
 }
 
 // --- Music ---

@@ -131,16 +131,16 @@ std::string FileUtils::search(std::string_view name) const {
     return isFile(candidate) ? candidate.string() : std::string{};
 }
 
-std::string FileUtils::fullPathForFilename(std::string_view name) const {
+std::string FileUtils::locate(std::string_view name) const {
     std::string path = resolve(name);
     if (path.empty() && popupNotify_) logError("file not found: " + std::string(name));
     return path;
 }
 
-bool FileUtils::isFileExist(std::string_view name) const { return !resolve(name).empty(); }
+bool FileUtils::hasFile(std::string_view name) const { return !resolve(name).empty(); }
 
-std::optional<std::string> FileUtils::getStringFromFile(std::string_view name) const {
-    const std::string path = fullPathForFilename(name);
+std::optional<std::string> FileUtils::readText(std::string_view name) const {
+    const std::string path = locate(name);
     if (path.empty()) return std::nullopt;
     countCall();
     std::ifstream in(path, std::ios::binary);
@@ -153,13 +153,13 @@ std::optional<std::string> FileUtils::getStringFromFile(std::string_view name) c
     return contents;
 }
 
-std::string FileUtils::getWritablePath() const {
+std::string FileUtils::dataDir() const {
     std::string dir = writablePath_.empty() ? withSlash(defaultWritableRoot()) + appName_ + "/" : writablePath_;
     createDirectory(dir);
     return dir;
 }
 
-void FileUtils::setWritablePath(std::string path) {
+void FileUtils::setDataDir(std::string path) {
     // Kept absolute so that a save is never looked up through the resource search paths.
     std::error_code ec;
     writablePath_ = path.empty() ? std::string{} : withSlash(fs::absolute(path, ec).string());

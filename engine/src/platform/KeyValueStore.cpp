@@ -17,7 +17,7 @@ KeyValueStore& KeyValueStore::instance() {
 KeyValueStore::KeyValueStore(FileUtils& files, std::string fileName, std::string formerFileName)
     : files_(files), fileName_(std::move(fileName)), formerFileName_(std::move(formerFileName)) {}
 
-std::string KeyValueStore::filePath() const { return loaded_ ? path_ : files_.getWritablePath() + fileName_; }
+std::string KeyValueStore::filePath() const { return loaded_ ? path_ : files_.dataDir() + fileName_; }
 
 namespace {
 
@@ -95,7 +95,7 @@ std::string joined(const std::vector<std::string>& keys) {
 
 void KeyValueStore::load() {
     if (loaded_) return;
-    path_ = files_.getWritablePath() + fileName_;
+    path_ = files_.dataDir() + fileName_;
     loaded_ = true;
     values_ = json::object();
     dirty_ = false;
@@ -109,7 +109,7 @@ void KeyValueStore::load() {
 
 void KeyValueStore::carryOverFormerFile() {
     if (formerFileName_.empty()) return;
-    const std::string former = files_.getWritablePath() + formerFileName_;
+    const std::string former = files_.dataDir() + formerFileName_;
     std::error_code ec;
     if (!std::filesystem::exists(former, ec)) return;
     if (!read(former)) return;
@@ -121,7 +121,7 @@ void KeyValueStore::carryOverFormerFile() {
 }
 
 bool KeyValueStore::read(const std::string& from) {
-    const auto text = files_.getStringFromFile(from);
+    const auto text = files_.readText(from);
     FlatReader reader;
     if (!text) {
         reader.error = "it cannot be read";

@@ -212,7 +212,7 @@ bool BitmapFont::readLine(std::string_view tag, const Values& v) {
 BitmapFontPtr BitmapFont::load(const std::string& path) {
     auto& cache = fontCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto text = FileUtils::instance().getStringFromFile(path);
+    auto text = FileUtils::instance().readText(path);
     if (!text) {
         logError("bitmap font " + path + " cannot be read");
         return nullptr;

@@ -79,7 +79,7 @@ std::optional<Image> decodeImage(const std::string& bytes, const std::string& wh
 }
 
 std::optional<Image> loadImageFile(const std::string& path) {
-    const auto bytes = FileUtils::instance().getStringFromFile(path);
+    const auto bytes = FileUtils::instance().readText(path);
     if (!bytes) {
         logError("cannot load the picture " + path);
         return std::nullopt;

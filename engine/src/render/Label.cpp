@@ -31,7 +31,7 @@ bool looksLikeFontFile(std::string_view name) {
 std::string fontFileFor(const std::string& name) {
     if (!looksLikeFontFile(name)) return defaultFontPath();
     FileUtils& files = FileUtils::instance();
-    if (files.isFileExist(name)) return files.fullPathForFilename(name);
+    if (files.hasFile(name)) return files.locate(name);
     static std::set<std::string> reported;
     if (reported.insert(name).second) logError("labels: font " + name + " not found; using the default font");
     return defaultFontPath();

@@ -90,7 +90,7 @@ void ParticleSystem::step(double dt) {
 
 Vec2 ParticleSystem::emissionPoint() const {
     switch (positionType_) {
-        case PositionType::Free: return convertToWorldSpace({0, 0});
+        case PositionType::Free: return toWorld({0, 0});
         case PositionType::Relative: return getNodeToParentTransform().apply({0, 0});
         case PositionType::Grouped: break;
     }
@@ -107,7 +107,7 @@ AffineTransform ParticleSystem::keptSpaceToNode() const {
 }
 
 Vec2 ParticleSystem::getParticleWorldPosition(const Particle& p) const {
-    return convertToWorldSpace(keptSpaceToNode().apply(p.startPos) + p.pos);
+    return toWorld(keptSpaceToNode().apply(p.startPos) + p.pos);
 }
 
 void ParticleSystem::emitOne() {

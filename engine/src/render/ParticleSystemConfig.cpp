@@ -109,7 +109,7 @@ std::optional<ParticleConfig> ParticleConfig::parse(std::string_view plist, cons
 }
 
 std::optional<ParticleConfig> ParticleConfig::fromFile(const std::string& path) {
-    auto text = FileUtils::instance().getStringFromFile(path);
+    auto text = FileUtils::instance().readText(path);
     if (!text) {
         logError("particle file " + path + " cannot be read");
         return std::nullopt;

@@ -25,8 +25,8 @@ void ShaderCache::resetInstance() { slot().reset(); }
 ShaderProgramPtr ShaderCache::get(const std::string& name, const std::string& vshPath, const std::string& fshPath) {
     if (auto found = get(name)) return found;
     auto& files = FileUtils::instance();
-    const auto vertex = files.getStringFromFile(vshPath);
-    const auto fragment = files.getStringFromFile(fshPath);
+    const auto vertex = files.readText(vshPath);
+    const auto fragment = files.readText(fshPath);
     if (!vertex || !fragment) {
         logError("cannot make the shader program " + name + " from " + vshPath + " and " + fshPath);
         return nullptr;

@@ -24,7 +24,7 @@ std::string withExtension(const std::string& path, const std::string& extension)
 }
 
 std::optional<SpriteSheet> readSheet(const std::string& plistPath) {
-    const auto xml = FileUtils::instance().getStringFromFile(plistPath);
+    const auto xml = FileUtils::instance().readText(plistPath);
     if (!xml) {
         logError("cannot read the sprite sheet " + plistPath);
         return std::nullopt;
@@ -42,14 +42,14 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 void SpriteFrameCache::resetInstance() { slot().reset(); }
 
 std::string SpriteFrameCache::sheetKey(const std::string& plistPath) const {
-    const std::string full = FileUtils::instance().isFileExist(plistPath)
-                                 ? FileUtils::instance().fullPathForFilename(plistPath) : std::string{};
+    const std::string full = FileUtils::instance().hasFile(plistPath)
+                                 ? FileUtils::instance().locate(plistPath) : std::string{};
     return full.empty() ? plistPath : full;
 }
 
 bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const { return sheets_.count(sheetKey(plistPath)) != 0; }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, const std::string& texturePath) {
+bool SpriteFrameCache::loadSheet(const std::string& plistPath, const std::string& texturePath) {
     const std::string key = sheetKey(plistPath);
     if (sheets_.count(key)) return true;
     auto sheet = readSheet(plistPath);
@@ -70,7 +70,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
     return true;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, TexturePtr texture) {
+bool SpriteFrameCache::loadSheet(const std::string& plistPath, TexturePtr texture) {
     if (!texture) {
         logError("the sprite sheet " + plistPath + " was given no texture");
         return false;
@@ -115,7 +115,7 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     cleared_.erase(cleared);
     if (source == sources_.end()) return nullptr;
     const SheetSource from = source->second;
-    addSpriteFramesWithFile(from.plist, from.texture);
+    loadSheet(from.plist, from.texture);
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;
 }
@@ -153,7 +153,7 @@ void SpriteFrameCache::disown(const std::string& name) {
     owner_.erase(owner);
 }
 
-void SpriteFrameCache::removeUnusedSpriteFrames() {
+void SpriteFrameCache::dropUnusedFrames() {
     std::vector<std::pair<std::string, std::string>> unused;  // name, its sheet (empty when added alone)
     for (const auto& [name, frame] : frames_) {
         if (frame.use_count() != 1) continue;

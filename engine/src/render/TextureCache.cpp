@@ -26,7 +26,7 @@ std::unique_ptr<TextureCache>& slot() {
 
 // The cache key of a path: where it was found, or the name as given when it exists nowhere.
 std::string keyFor(const std::string& path) {
-    std::string full = FileUtils::instance().isFileExist(path) ? FileUtils::instance().fullPathForFilename(path) : "";
+    std::string full = FileUtils::instance().hasFile(path) ? FileUtils::instance().locate(path) : "";
     return full.empty() ? path : full;
 }
 
@@ -144,7 +144,7 @@ TexturePtr TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
-void TextureCache::addImageAsync(const std::string& path, LoadCallback done) {
+void TextureCache::addImageInBackground(const std::string& path, LoadCallback done) {
     Director& director = Director::instance();
     const std::string key = keyFor(path);
     if (auto found = textures_.find(key); found != textures_.end()) {
@@ -153,7 +153,7 @@ void TextureCache::addImageAsync(const std::string& path, LoadCallback done) {
         });
         return;
     }
-    const std::string full = FileUtils::instance().fullPathForFilename(path);
+    const std::string full = FileUtils::instance().locate(path);
     if (full.empty()) {
         logError("cannot load the picture " + path + ": no such file");
         director.postCompletion([done = std::move(done)] {

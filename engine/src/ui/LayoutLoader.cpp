@@ -11,10 +11,10 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextBMFont.h"
+#include "engine/ui/BitmapText.h"
 #include "ui/LayoutReader.h"
 
 namespace engine::ui {
@@ -42,8 +42,8 @@ private:
     void applyButton(Button& button, Element& e);
     void applyImage(ImageView& image, Element& e);
     void applyText(Text& text, Element& e);
-    void applyBitmapText(TextBMFont& text, Element& e);
-    void applyBar(LoadingBar& bar, Element& e);
+    void applyBitmapText(BitmapText& text, Element& e);
+    void applyBar(ProgressBar& bar, Element& e);
     void applyCheckBox(CheckBox& box, Element& e);
     static void applyCommon(Widget& w, Element& e);
     static void applyLayoutParameter(Widget& w, Element& e);
@@ -73,8 +73,8 @@ WidgetPtr Builder::create(const std::string& type) {
         {"Button", [] { return Button::create(); }},
         {"ImageView", [] { return ImageView::create(); }},
         {"Text", [] { return Text::create(); }},
-        {"TextBMFont", [] { return TextBMFont::create(); }},
-        {"LoadingBar", [] { return LoadingBar::create(); }},
+        {"BitmapText", [] { return BitmapText::create(); }},
+        {"ProgressBar", [] { return ProgressBar::create(); }},
         {"CheckBox", [] { return CheckBox::create(); }},
         {"ScrollView", [] { return ScrollView::create(); }},
         {"ListView", [] { return ListView::create(); }},
@@ -131,9 +131,9 @@ void Builder::applyKind(Widget& w, Element& e) {
         applyImage(*image, e);
     } else if (auto* text = dynamic_cast<Text*>(&w)) {
         applyText(*text, e);
-    } else if (auto* bitmapText = dynamic_cast<TextBMFont*>(&w)) {
+    } else if (auto* bitmapText = dynamic_cast<BitmapText*>(&w)) {
         applyBitmapText(*bitmapText, e);
-    } else if (auto* bar = dynamic_cast<LoadingBar*>(&w)) {
+    } else if (auto* bar = dynamic_cast<ProgressBar*>(&w)) {
         applyBar(*bar, e);
     } else if (auto* box = dynamic_cast<CheckBox*>(&w)) {
         applyCheckBox(*box, e);
@@ -188,17 +188,17 @@ void Builder::applyText(Text& text, Element& e) {
     if (const auto s = e.string("text")) text.setString(*s);
 }
 
-void Builder::applyBitmapText(TextBMFont& text, Element& e) {
+void Builder::applyBitmapText(BitmapText& text, Element& e) {
     if (const auto font = e.string("fntFile"); font && fileExists(*font, e, "fntFile")) text.setFntFile(*font);
     if (const auto s = e.string("text")) text.setString(*s);
 }
 
-void Builder::applyBar(LoadingBar& bar, Element& e) {
+void Builder::applyBar(ProgressBar& bar, Element& e) {
     if (const auto s9 = e.boolean("scale9")) bar.setScale9Enabled(*s9);
     if (const auto caps = e.rect("capInsets")) bar.setCapInsets(*caps);
     if (const auto p = picture(e, "image")) bar.loadTexture(p->name, p->type);
-    if (const auto d = e.choice<LoadingBar::Direction>("direction", {{"left", LoadingBar::Direction::Left},
-                                                                    {"right", LoadingBar::Direction::Right}}))
+    if (const auto d = e.choice<ProgressBar::Direction>("direction", {{"left", ProgressBar::Direction::Left},
+                                                                    {"right", ProgressBar::Direction::Right}}))
         bar.setDirection(*d);
     if (const auto percent = e.number("percent")) {
         if (*percent < 0 || *percent > 100) e.fail("\"percent\" must be within 0..100");
@@ -303,7 +303,7 @@ std::optional<PictureRef> Builder::picture(Element& e, const char* key) {
 }
 
 bool Builder::fileExists(const std::string& name, const Element& e, const char* key) const {
-    if (FileUtils::instance().isFileExist(name)) return true;
+    if (FileUtils::instance().hasFile(name)) return true;
     missing(e, "\"" + std::string(key) + "\" names a missing file \"" + name + "\"");
     return false;
 }
@@ -315,7 +315,7 @@ void Builder::missing(const Element& e, const std::string& what) const {
 std::string resolve(const std::string& path) {
     const auto& files = FileUtils::instance();
     const bool hasExtension = path.find('.', path.find_last_of('/') + 1) != std::string::npos;
-    if (!hasExtension && !files.isFileExist(path) && files.isFileExist(path + ".json")) return path + ".json";
+    if (!hasExtension && !files.hasFile(path) && files.hasFile(path + ".json")) return path + ".json";
     return path;
 }
 
@@ -324,7 +324,7 @@ void loadSheets(Element& top, const std::string& file) {
     if (!sheets) return;
     for (const json& sheet : *sheets) {
         if (!sheet.is_string()) top.fail("\"spriteSheets\" must hold file names");
-        if (!SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.get<std::string>()))
+        if (!SpriteFrameCache::instance().loadSheet(sheet.get<std::string>()))
             logError("layout " + file + ": sprite sheet \"" + sheet.get<std::string>() + "\" cannot be read (left out)");
     }
 }
@@ -346,7 +346,7 @@ WidgetPtr buildFile(const json& document, const std::string& file) {
 
 WidgetPtr loadLayout(const std::string& path) {
     const std::string file = resolve(path);
-    const auto text = FileUtils::instance().getStringFromFile(file);
+    const auto text = FileUtils::instance().readText(file);
     if (!text) {
         logError("layout " + file + ": the file cannot be read");
         return nullptr;

@@ -1,6 +1,6 @@
 #include "ui/Picture.h"
 
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Sprite.h"
 
 namespace engine::ui::detail {
@@ -14,8 +14,8 @@ NodePtr makeSprite(const std::string& name, TextureResType type, Size& originalS
 }
 
 NodePtr makeScale9(const std::string& name, TextureResType type, const Rect& capInsets, Size& originalSize) {
-    auto sprite = type == TextureResType::Plist ? Scale9Sprite::createWithSpriteFrameName(name, capInsets)
-                                                : Scale9Sprite::create(name, {}, capInsets);
+    auto sprite = type == TextureResType::Plist ? NineSliceSprite::createWithSpriteFrameName(name, capInsets)
+                                                : NineSliceSprite::create(name, {}, capInsets);
     if (!sprite->getSpriteFrame()) return nullptr;
     originalSize = sprite->getOriginalSize();
     return sprite;
@@ -38,7 +38,7 @@ void Picture::setScale9(bool enabled) {
 
 void Picture::setCapInsets(const Rect& capInsets) {
     capInsets_ = capInsets;
-    if (auto* s9 = dynamic_cast<Scale9Sprite*>(node_.get())) {
+    if (auto* s9 = dynamic_cast<NineSliceSprite*>(node_.get())) {
         s9->setCapInsets(capInsets);
         fit(box_);
     }

@@ -58,7 +58,7 @@ void Widget::setSwallowTouches(bool swallow) {
 // A fresh listener each time: the dispatcher may have dropped the old one with a cleanup or a reset.
 void Widget::listen() {
     stopListening();
-    listener_ = EventListenerTouchOneByOne::create();
+    listener_ = TouchListener::create();
     listener_->swallowTouches = swallow_;
     listener_->onTouchBegan = [this](Touch& t) { return touchBegan(t); };
     listener_->onTouchMoved = [this](Touch& t) { touchMoved(t); };
@@ -89,7 +89,7 @@ void Widget::onExit() {
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     const Size size = getContentSize();
-    return Rect{0, 0, size.width, size.height}.containsPoint(convertToNodeSpace(worldPoint));
+    return Rect{0, 0, size.width, size.height}.containsPoint(toLocal(worldPoint));
 }
 
 bool Widget::isShownAt(Vec2 worldPoint) const {

@@ -14,11 +14,11 @@ Node* directChild(Node* parent, std::string_view name) {
 
 }  // namespace
 
-Widget* seekWidgetByName(Node* root, std::string_view name) {
+Widget* findWidget(Node* root, std::string_view name) {
     if (!root) return nullptr;
     if (auto* w = dynamic_cast<Widget*>(root); w && w->getName() == name) return w;
     for (const auto& c : root->getChildren())
-        if (Widget* hit = seekWidgetByName(c.get(), name)) return hit;
+        if (Widget* hit = findWidget(c.get(), name)) return hit;
     return nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "app/scenes/IndexScene.h"
 
-#include "app/layers/IndexLayer.h"
-#include "app/layers/ResultLayer.h"
-#include "app/layers/TopLayer.h"
-#include "app/layers/TouchEffectLayer.h"
+#include "app/layers/menus/IndexLayer.h"
+#include "app/layers/battle/ResultLayer.h"
+#include "app/layers/common/TopLayer.h"
+#include "app/layers/common/TouchEffectLayer.h"
 #include "config.h"
 #include "engine/Armature.h"
 #include "engine/Director.h"
@@ -43,7 +43,7 @@ HubContent IndexScene::contentFor(const IndexSceneArg& arg) {
 
 void IndexScene::playLoadingAnimation() {
     // Read afresh each time, so a changed file shows on the next return from battle.
-    engine::ArmatureDataCache& cache = engine::ArmatureDataCache::instance();
+    engine::SkeletonCache& cache = engine::SkeletonCache::instance();
     cache.removeFile(kLoadingFile);
     cache.addFile(kLoadingFile);
     auto loading = engine::Armature::create(kLoadingArmature);

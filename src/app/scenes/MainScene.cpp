@@ -4,9 +4,9 @@
 
 #include "AudioUtil.h"
 #include "app/MyApp.h"
-#include "app/layers/MainBg.h"
-#include "app/layers/MainLayer.h"
-#include "app/layers/MainLayerUI.h"
+#include "app/layers/battle/MainBg.h"
+#include "app/layers/battle/MainLayer.h"
+#include "app/layers/battle/MainLayerUI.h"
 #include "config.h"
 
 MainScene::MainScene(int levelId, int enemyPower) : levelId_(levelId), enemyPower_(enemyPower) {

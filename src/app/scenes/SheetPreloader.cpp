@@ -23,7 +23,7 @@ namespace {
 
 void addFrames(const PreloadSheet& sheet, const engine::TexturePtr& texture) {
     if (texture)
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.frameList, texture);
+        engine::SpriteFrameCache::instance().loadSheet(sheet.frameList, texture);
     else
         engine::logError(std::string("preload: the sheet ") + sheet.frameList +
                          " has no texture; its frames are left out");
@@ -47,7 +47,7 @@ bool SheetPreloader::poll() {
     }
     state_->inFlight = true;
     std::weak_ptr<State> weak = state_;
-    engine::TextureCache::instance().addImageAsync(sheet.texture, [weak, sheet](engine::TexturePtr texture) {
+    engine::TextureCache::instance().addImageInBackground(sheet.texture, [weak, sheet](engine::TexturePtr texture) {
         auto state = weak.lock();
         if (!state) return;
         addFrames(sheet, texture);

@@ -1,6 +1,6 @@
 #include "app/scenes/SplashScene.h"
 
-#include "app/layers/SplashLayer.h"
+#include "app/layers/menus/SplashLayer.h"
 
 std::shared_ptr<SplashScene> SplashScene::create() { return engine::make<SplashScene>(); }
 

@@ -28,7 +28,7 @@ std::shared_ptr<Boss> Enemy::newBoss(int bossId, int positionId, std::weak_ptr<e
 bool Boss::initBoss(int bossIdValue, int positionId, std::weak_ptr<engine::Node> player, double hpFactor,
                     double bulletAttackFactor, engine::Random& random) {
     bossId_ = bossId(bossIdValue);
-    if (!engine::ArmatureDataCache::instance().addFile(skeletonFile(bossId_.number))) return false;
+    if (!engine::SkeletonCache::instance().addFile(skeletonFile(bossId_.number))) return false;
     if (!initBase(bossIdValue, positionId, bulletAttackFactor)) return false;
     player_ = std::move(player);
     random_ = &random;
@@ -56,7 +56,7 @@ Boss::~Boss() {
 
 void Boss::onExit() {
     Enemy::onExit();
-    engine::ArmatureDataCache::instance().removeFile(skeletonFile(bossId_.number));
+    engine::SkeletonCache::instance().removeFile(skeletonFile(bossId_.number));
 }
 
 void Boss::onMovement(engine::MovementEventType type, const std::string& movement) {
@@ -94,7 +94,7 @@ void Boss::buildForm(int form) {
 void Boss::driveParts() {
     auto player = player_.lock();
     if (!player) return;
-    const engine::Vec2 at = player->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 at = player->toWorldFromAnchor({0, 0});
     for (auto& part : parts_)
         if (!part->unable && part->isShown()) part->run(at.x, at.y);
 }
@@ -158,7 +158,7 @@ void Boss::burn() {
     unable = true;
     const bool finalDeath = !(bossId_.twoStage() && stage_ == 1);
     if (finalDeath && random_) {
-        const engine::Vec2 at = convertToWorldSpaceAR({0, 0});
+        const engine::Vec2 at = toWorldFromAnchor({0, 0});
         for (const BossExplosion& e : bossDeathExplosions(*random_)) explode(at + e.offset, e.scale, e.delay);
     }
     state = E_STATE_INACTIVE;

@@ -52,7 +52,7 @@ std::shared_ptr<BossPart> BossPart::newWeapon(const std::string& bone, int isLoc
     part->hp = part->remaining_ = record->hp * hpFactor;
     part->leave = record->leave;
     part->weaponSet = ownGuns(record->weapon, bulletAttackFactor);
-    const engine::Vec2 onBoss = boss.convertToNodeSpace(part->getPos());
+    const engine::Vec2 onBoss = boss.toLocal(part->getPos());
     for (const dataEnemy::EnemyBeam& beam : record->laser) {
         auto l = EnemyLaser::newLaser(beam, part->weaponSet);
         l->setPosition(onBoss.x + beam.x, onBoss.y + beam.y);
@@ -63,8 +63,8 @@ std::shared_ptr<BossPart> BossPart::newWeapon(const std::string& bone, int isLoc
 }
 
 engine::Vec2 BossPart::getPos() const {
-    if (engine::Sprite* d = display()) return d->convertToWorldSpaceAR({0, 0});
-    return bone_->convertToWorldSpace({0, 0});
+    if (engine::Sprite* d = display()) return d->toWorldFromAnchor({0, 0});
+    return bone_->toWorld({0, 0});
 }
 
 bool BossPart::isShown() const {

@@ -86,7 +86,7 @@ EnemyPtr Enemy::newEnemy(int enemyId, int positionId, std::optional<double> hpFa
 }
 
 bool Enemy::initPlane(std::optional<double> hpFactor) {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    engine::SpriteFrameCache::instance().loadSheet(kSheet);
     if (!setSpriteFrame(record_.texture.texture + ".png")) return false;
     const engine::Size size = getContentSize();
     buildBeams();
@@ -110,7 +110,7 @@ void Enemy::addJets() {
         auto sprite = engine::Sprite::createWithSpriteFrameName(jet.texture + ".png");
         sprite->setPosition(size.width / 2 + jet.x, size.height / 2 + jet.y);
         sprite->setRotation(jet.angle);
-        sprite->runAction(engine::RepeatForever::create(engine::Animate::create(flicker)));
+        sprite->runAction(engine::Forever::create(engine::Animate::create(flicker)));
         addChild(sprite, -1);
     }
 }
@@ -121,7 +121,7 @@ void Enemy::addHpBar() {
     const engine::Vec2 at{size.width / 2, size.height / 20};
     const double scale = record_.scale != 0 ? 1 / record_.scale : 1;
     auto back = engine::Sprite::create(stem + "_0.png");
-    auto fill = engine::ui::LoadingBar::create(stem + "_1.png", engine::ui::TextureResType::Local, 100);
+    auto fill = engine::ui::ProgressBar::create(stem + "_1.png", engine::ui::TextureResType::Local, 100);
     for (engine::Node* n : {static_cast<engine::Node*>(back.get()), static_cast<engine::Node*>(fill.get())}) {
         n->setPosition(at);
         n->setScale(scale);
@@ -159,7 +159,7 @@ std::size_t Enemy::fire(double tx, double ty, BulletArray& out, engine::Random& 
 void Enemy::flash() {
     stopActionByTag(kFlashTag);
     if (!flash_) {
-        flash_ = engine::Sequence::create(engine::TintTo::create(0.016, {255, 150, 150}), engine::DelayTime::create(0.07),
+        flash_ = engine::Sequence::create(engine::TintTo::create(0.016, {255, 150, 150}), engine::Delay::create(0.07),
                                           engine::TintTo::create(0.016, engine::Color3B::white()));
         flash_->setTag(kFlashTag);
     }
@@ -186,7 +186,7 @@ void Enemy::byHit(double damage) {
 
 void Enemy::burn() {
     if (!isAlive()) return;
-    explode(convertToWorldSpaceAR({0, 0}), 3);
+    explode(toWorldFromAnchor({0, 0}), 3);
     state = E_STATE_INACTIVE;
     isRemove = true;
 }

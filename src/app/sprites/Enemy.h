@@ -14,7 +14,7 @@
 #include "app/sprites/EnemyPath.h"
 #include "app/sprites/EnemyPiece.h"
 #include "engine/Sprite.h"
-#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ProgressBar.h"
 
 class Boss;
 class BossPart;
@@ -64,7 +64,7 @@ public:
     bool isBoss = false;
     std::vector<EnemyPiece*> weapons;  // [0] the enemy itself; a boss adds its parts
     engine::Sprite* hpBar0 = nullptr;  // the bar's back
-    engine::ui::LoadingBar* hpBar1 = nullptr;  // its fill, in percent
+    engine::ui::ProgressBar* hpBar1 = nullptr;  // its fill, in percent
 
 protected:
     // The common base: record, spawn point, speeds, path and the gun list with its beams. False (logged)

@@ -17,7 +17,7 @@ engine::SpritePtr EnemyLaser::loopingPicture(const std::string& stem, int frames
     auto picture = engine::Sprite::createWithSpriteFrameName(names.front());
     picture->setPosition(x, y);
     picture->setVisible(false);
-    picture->runAction(engine::RepeatForever::create(
+    picture->runAction(engine::Forever::create(
         engine::Animate::create(engine::Animation::createWithFrameNames(names, 0.1))));
     addChild(picture);
     return picture;
@@ -27,7 +27,7 @@ EnemyLaser::EnemyLaser(const dataEnemy::EnemyBeam& record, std::shared_ptr<table
     : attack(record.attack),
       clock_(record.firstShootTime, record.shootFrequence, record.delay),
       weaponSet_(std::move(weaponSet)) {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    engine::SpriteFrameCache::instance().loadSheet(kSheet);
     if (!weaponSet_) {
         engine::logError("enemy beam " + record.texture + " built without its owner's gun list");
         weaponSet_ = std::make_shared<tables::WeaponSet>();
@@ -72,7 +72,7 @@ void EnemyLaser::byHit() {
 }
 
 engine::Rect EnemyLaser::getBox() const {
-    const engine::Vec2 e = laser_->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 e = laser_->toWorldFromAnchor({0, 0});
     const double b = size_.width * getScaleX() / 2;
     return {e.x - b / 2, e.y - size_.height, b, size_.height};
 }

@@ -68,7 +68,7 @@ void Laser::addSpark(const std::string& texture) {
     spark_ = engine::Sprite::createWithSpriteFrame(frames.front());
     spark_->setPosition(0, size_.height);
     spark_->setScaleX(sparkScaleX(texture));
-    spark_->runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(frames, 0.2))));
+    spark_->runAction(engine::Forever::create(engine::Animate::create(engine::Animation::create(frames, 0.2))));
     addChild(spark_);
 }
 
@@ -87,7 +87,7 @@ void Laser::update() {
 }
 
 engine::Rect Laser::getBox() const {
-    const engine::Vec2 o = convertToWorldSpace({0, 0});
+    const engine::Vec2 o = toWorld({0, 0});
     const double b = size_.width * getScaleX() / 4;
     return {o.x - b / 2, o.y, b, size_.height};
 }

@@ -31,7 +31,7 @@ const char* const kColours[] = {"green", "blue", "purple", "orange", "yellow"};
 std::string colourOf(int quality) { return kColours[std::clamp(quality, 1, 5) - 1]; }
 
 void loadSheet(const std::string& stem) {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(stem + ".plist");
+    engine::SpriteFrameCache::instance().loadSheet(stem + ".plist");
 }
 
 engine::AnimationPtr framesAnimation(const std::vector<std::string>& names, double seconds) {
@@ -39,7 +39,7 @@ engine::AnimationPtr framesAnimation(const std::vector<std::string>& names, doub
 }
 
 engine::ActionPtr loopForever(const engine::AnimationPtr& animation) {
-    return engine::RepeatForever::create(engine::Animate::create(animation));
+    return engine::Forever::create(engine::Animate::create(animation));
 }
 
 engine::SpritePtr loopingSprite(const std::vector<std::string>& names, double seconds) {
@@ -85,8 +85,8 @@ void Player::build() {
     loadSheet("res/player/plane0");
     loadSheet("res/player/plane" + type);
     loadSheet("res/animation/pot");
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::JET_FILE);
-    auto& armatures = engine::ArmatureDataCache::instance();
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::JET_FILE);
+    auto& armatures = engine::SkeletonCache::instance();
     armatures.addFile("res/player/f" + type);
 
     const std::string p = "p" + type;
@@ -289,7 +289,7 @@ void Player::burnStarted() {
     }
     auto burst = engine::AnimationCache::instance().getAnimation("burn");
     if (!burst) burst = framesAnimation({"burn1.png", "burn2.png", "burn3.png", "burn4.png", "burn5.png", "burn6.png"}, 0.1);
-    auto done = engine::CallFunc::create([this] {
+    auto done = engine::Call::create([this] {
         picture_->setScale(kPictureScale);
         model_.burnFinished();
     });

@@ -58,18 +58,18 @@ RewardPtr createReward(double x, double y, int kind) { return createReward(x, y,
 
 Reward::Reward(double x, double y, int kind, engine::Random& random)
     : motion_(checkedKind(kind), {x, y}), random_(random) {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(kSheet);
+    engine::SpriteFrameCache::instance().loadSheet(kSheet);
     const RewardLook look = lookOf(motion_.type);
     setSpriteFrame(std::string(look.stem) + "1.png");
     setScale(look.scale);
     setPosition(x, y);
-    runAction(engine::RepeatForever::create(engine::Animate::create(loopOf(look))));
+    runAction(engine::Forever::create(engine::Animate::create(loopOf(look))));
     if (isStarReward(motion_.type)) {
         setRotation(static_cast<double>(random_.randInt(0, 360)));
     } else {
         auto ring = engine::Sprite::createWithSpriteFrameName("circle.png");
         ring->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-        ring->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.8, -360)));
+        ring->runAction(engine::Forever::create(engine::RotateBy::create(0.8, -360)));
         addChild(ring, 1);
     }
 }

@@ -61,7 +61,7 @@ void logRepairs(const std::string& path, const std::vector<std::string>& problem
 
 // The decoded and checked file, or nothing when it cannot be read or is no profile (logged).
 std::optional<PlayerData> readProfileFile(const std::string& path) {
-    const auto text = engine::FileUtils::instance().getStringFromFile(path);
+    const auto text = engine::FileUtils::instance().readText(path);
     if (!text) {
         engine::logError("profile " + path + " cannot be read");
         return std::nullopt;
@@ -195,7 +195,7 @@ bool flushStore() {
 
 }  // namespace detail
 
-std::string profilePath() { return engine::FileUtils::instance().getWritablePath() + kProfileFileName; }
+std::string profilePath() { return engine::FileUtils::instance().dataDir() + kProfileFileName; }
 
 void load() {
     Module& m = module();
@@ -205,7 +205,7 @@ void load() {
     m.lastBookingId = readStoredKey(store(), STORED_KEY::BOOKING_APPLIED);
     const std::string path = profilePath();
     auto& files = engine::FileUtils::instance();
-    const bool fileExists = files.isFileExist(path);
+    const bool fileExists = files.hasFile(path);
     const bool firstIn = readStoredKey(STORED_KEY::FIRST_IN);
     // The desktop Mac build tells a first run by the missing file; every other platform by the stored flag.
     bool firstRun = engine::currentPlatform() == engine::Platform::MacOS ? !fileExists : firstIn;

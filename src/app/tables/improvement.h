@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layers/EquipSlot.h"
+#include "app/tables/EquipSlot.h"
 #include "app/tables/PlayerData.h"
 
 namespace improvement {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layers/EquipSlot.h"
+#include "app/tables/EquipSlot.h"
 #include "app/tables/EquipmentData.h"
 #include "app/tables/PlayerData.h"
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "convert/Stop.h"
-#include "tabletext/Writer.h"
+#include "tablewriter/Writer.h"
 
 namespace convert {
 namespace {

@@ -35,7 +35,7 @@ public:
     void setFlippedY(bool flipped);
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
-    // The Sprite or Scale9Sprite drawing the picture; null when none is loaded.
+    // The Sprite or NineSliceSprite drawing the picture; null when none is loaded.
     Node* getRenderer() const;
 
 protected:

@@ -127,7 +127,7 @@ private:
     int touchId_ = 0;
     Vec2 touchBegan_, touchMoved_, touchEnded_;
     TouchCallback touchCallback_;
-    std::shared_ptr<EventListenerTouchOneByOne> listener_;
+    std::shared_ptr<TouchListener> listener_;
     LayoutParameter layoutParameter_;
 };
 

@@ -9,10 +9,10 @@ namespace engine::ui {
 
 // The first widget named `name` in `root`'s subtree, depth-first in child order, `root` itself included;
 // null when there is none. A scroll view's container is searched like any other child.
-Widget* seekWidgetByName(Node* root, std::string_view name);
+Widget* findWidget(Node* root, std::string_view name);
 template <class T>
-T* seekWidgetByName(Node* root, std::string_view name) {
-    return dynamic_cast<T*>(seekWidgetByName(root, name));
+T* findWidget(Node* root, std::string_view name) {
+    return dynamic_cast<T*>(findWidget(root, name));
 }
 
 // The widget at a path of direct-child names below `root`, such as "Panel_6/Label_21"; the children of a

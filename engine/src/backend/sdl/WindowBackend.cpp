@@ -116,7 +116,7 @@ public:
     void present() override {
         if (screenshotAsked_) {
             screenshotAsked_ = false;
-            saveFrame(FileUtils::instance().getWritablePath() + "screenshot-" +
+            saveFrame(FileUtils::instance().dataDir() + "screenshot-" +
                       std::to_string(Director::instance().getTotalFrames()) + ".png");
         }
         SDL_GL_SwapWindow(window_);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/MyApp.h"
-#include "app/layers/PubDialog.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "app/layers/dialogs/DialogLayer.h"
 #include "config.h"
 #include "engine/Actions.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/layers/MenuWidgets.h"
-#include "app/layers/ScreenWidgets.h"
+#include "app/layers/common/MenuWidgets.h"
+#include "app/layers/common/ScreenWidgets.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -61,7 +61,7 @@ void DialogLayer::closeAfter(engine::FiniteActionPtr animation) {
     closing_ = true;
     if (!panel_) return closeNow();
     panel_->stopAllActions();
-    panel_->runAction(engine::Sequence::create(std::move(animation), engine::CallFunc::create([this] { closeNow(); })));
+    panel_->runAction(engine::Sequence::create(std::move(animation), engine::Call::create([this] { closeNow(); })));
 }
 
 void DialogLayer::closeNow() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/layers/PubDialog.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "app/layers/dialogs/DialogLayer.h"
 #include "colors.h"
 #include "config.h"
@@ -48,7 +48,7 @@ std::shared_ptr<DialogLayer> newCard(const char* layout, const ItemInfo& info) {
 
     DialogLayer* d = card.get();
     card->onButton("Button_1", true, [d] {
-        d->closeAfter(engine::Sequence::create(engine::ScaleTo::create(0.1, 0), engine::DelayTime::create(0.05),
+        d->closeAfter(engine::Sequence::create(engine::ScaleTo::create(0.1, 0), engine::Delay::create(0.05),
                                                engine::Hide::create()));
     });
     return card;

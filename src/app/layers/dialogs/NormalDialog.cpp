@@ -4,8 +4,8 @@
 
 #include "app/BattleEvents.h"
 #include "app/MyApp.h"
-#include "app/layers/Toast.h"
-#include "app/layers/TopLayer.h"
+#include "app/layers/common/Toast.h"
+#include "app/layers/common/TopLayer.h"
 #include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
 #include "config.h"

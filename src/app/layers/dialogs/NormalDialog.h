@@ -4,7 +4,7 @@
 // is treated as a refusal: nothing is paid or granted, and the battle hears what it would hear then.
 #include <memory>
 
-#include "app/layers/PubDialog.h"
+#include "app/layers/dialogs/PubDialog.h"
 #include "app/layers/dialogs/DialogLayer.h"
 
 class NormalDialog : public DialogLayer {

@@ -1,6 +1,6 @@
 #include "app/layers/guide/BattleGuide.h"
 
-#include "app/layers/MainLayerUI.h"
+#include "app/layers/battle/MainLayerUI.h"
 #include "app/layers/guide/TextGuideLayer.h"
 #include "config.h"
 #include "engine/Actions.h"
@@ -46,8 +46,8 @@ BattleGuide::BattleGuide(engine::Node& timerNode, std::function<void(bool)> setP
     : timerNode_(timerNode), setPaused_(std::move(setPaused)) {}
 
 void BattleGuide::after(double seconds, void (BattleGuide::*step)()) {
-    timerNode_.runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
-                                                  engine::CallFunc::create([this, step] { (this->*step)(); })));
+    timerNode_.runAction(engine::Sequence::create(engine::Delay::create(seconds),
+                                                  engine::Call::create([this, step] { (this->*step)(); })));
 }
 
 void BattleGuide::scheduleFirstBattle() {
@@ -58,7 +58,7 @@ void BattleGuide::scheduleFirstBattle() {
 void BattleGuide::scheduleBossTips() { after(kBossTipDelay, &BattleGuide::showBossTip); }
 
 void BattleGuide::showFirstBattle() {
-    engine::SpriteFrameCache::instance().addSpriteFramesWithFile(GAME_IMAGE::GUIDE_FILE);
+    engine::SpriteFrameCache::instance().loadSheet(GAME_IMAGE::GUIDE_FILE);
     if (!pending(STORED_KEY::FIGHTING_GUIDE)) return;
     setPaused_(true);
     showText(GAME_GUIDE_TEXT::TEXT_3, kFirstBattleHeight, kTextZ, engine::kInvalidTag, true,

@@ -55,14 +55,14 @@ double pullInside(double boxLow, double boxHigh, double low, double high) {
 }  // namespace
 
 GuideLayer::GuideLayer() {
-    stencil_ = engine::Scale9Sprite::createWithSpriteFrameName(kHoleFrame, kHoleCaps);
+    stencil_ = engine::NineSliceSprite::createWithSpriteFrameName(kHoleFrame, kHoleCaps);
     clipper_ = engine::ClippingNode::create(stencil_);
     clipper_->setInverted(true);
     addChild(clipper_);
-    clipper_->addChild(engine::LayerColor::create(kDimColor));
+    clipper_->addChild(engine::ColorLayer::create(kDimColor));
 
     // The frame lies inside the clipping node, so it too shows only around the hole.
-    kuangSprite_ = engine::Scale9Sprite::createWithSpriteFrameName(kRingFrame, kRingCaps);
+    kuangSprite_ = engine::NineSliceSprite::createWithSpriteFrameName(kRingFrame, kRingCaps);
     clipper_->addChild(kuangSprite_);
 
     arrowSprite_ = engine::Sprite::createWithSpriteFrameName(kArrowFrame);
@@ -73,7 +73,7 @@ GuideLayer::GuideLayer() {
     arrowSprite_->setPosition(frame.width / 2, frame.height - kArrowRestDrop);
     startArrowBob();
 
-    auto listener = engine::EventListenerTouchOneByOne::create();
+    auto listener = engine::TouchListener::create();
     listener->swallowTouches = true;
     listener->onTouchBegan = [this](engine::Touch& touch) { return onTouchBegan(touch); };
     engine::Director::instance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
@@ -85,14 +85,14 @@ std::shared_ptr<GuideLayer> GuideLayer::create() { return engine::make<GuideLaye
 
 bool GuideLayer::onTouchBegan(engine::Touch& touch) {
     if (!isVisible()) return true;
-    const engine::Vec2 p = clipper_->convertToNodeSpace(touch.location);
+    const engine::Vec2 p = clipper_->toLocal(touch.location);
     // Edges belong to the hole: a tap on the control's border still reaches it.
     return !stencil_->getBoundingBox().containsPoint(p);
 }
 
 void GuideLayer::showGuideLayer(engine::Vec2 pos, engine::Size size, const std::optional<GuideTip>& tip) {
     setVisible(true);
-    const engine::Vec2 at = clipper_->convertToNodeSpace(pos);
+    const engine::Vec2 at = clipper_->toLocal(pos);
     stencil_->setPosition(at);
     stencil_->setPreferredSize(size);
 
@@ -104,18 +104,18 @@ void GuideLayer::showGuideLayer(engine::Vec2 pos, engine::Size size, const std::
     arrowSprite_->setPosition(frame.width / 2, frame.height);
     startArrowBob();
 
-    if (tip) addTip(convertToNodeSpace(pos), size, *tip);
+    if (tip) addTip(toLocal(pos), size, *tip);
 }
 
 void GuideLayer::startArrowBob() {
     arrowSprite_->stopAllActions();
-    arrowSprite_->runAction(engine::RepeatForever::create(
+    arrowSprite_->runAction(engine::Forever::create(
         engine::Sequence::create(engine::MoveBy::create(kArrowBobSeconds, {0, kArrowBobPixels}),
                                  engine::MoveBy::create(kArrowBobSeconds, {0, -kArrowBobPixels}))));
 }
 
 void GuideLayer::addTip(engine::Vec2 pos, engine::Size hole, const GuideTip& tip) {
-    auto bubble = engine::Scale9Sprite::createWithSpriteFrameName(kTipFrame, kTipCaps);
+    auto bubble = engine::NineSliceSprite::createWithSpriteFrameName(kTipFrame, kTipCaps);
     auto label = engine::BitmapLabel::create(tip.text, kTipFont, kTipTextWidth);
     const double height = label->getContentSize().height + kTipPadding;
     bubble->setPreferredSize({kTipWidth, height});
@@ -133,8 +133,8 @@ void GuideLayer::addTip(engine::Vec2 pos, engine::Size hole, const GuideTip& tip
 // so it never covers the hole.
 void GuideLayer::keepOnScreen(engine::Node& bubble, GuideTipDir dir) const {
     const engine::Size screen = engine::Director::instance().getVisibleSize();
-    const engine::Vec2 low = convertToNodeSpace({kTipScreenMargin, kTipScreenMargin});
-    const engine::Vec2 high = convertToNodeSpace({screen.width - kTipScreenMargin, screen.height - kTipScreenMargin});
+    const engine::Vec2 low = toLocal({kTipScreenMargin, kTipScreenMargin});
+    const engine::Vec2 high = toLocal({screen.width - kTipScreenMargin, screen.height - kTipScreenMargin});
     const engine::Rect box = bubble.getBoundingBox();
     const bool sideways = dir == GuideTipDir::Top || dir == GuideTipDir::Bottom;
     bubble.setPosition(bubble.getPosition() +

@@ -13,7 +13,7 @@
 #include "app/layers/guide/GuideTip.h"
 #include "engine/ClippingNode.h"
 #include "engine/Event.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -38,9 +38,9 @@ public:
     // adds one more bubble beside the hole.
     void showGuideLayer(engine::Vec2 pos, engine::Size size, const std::optional<GuideTip>& tip = std::nullopt);
 
-    engine::Scale9Sprite* getStencil() const { return stencil_.get(); }
+    engine::NineSliceSprite* getStencil() const { return stencil_.get(); }
     engine::ClippingNode* getClipper() const { return clipper_.get(); }
-    engine::Scale9Sprite* getKuangSprite() const { return kuangSprite_.get(); }
+    engine::NineSliceSprite* getKuangSprite() const { return kuangSprite_.get(); }
     engine::Sprite* getArrowSprite() const { return arrowSprite_.get(); }
     // The bubbles added so far, oldest first.
     const std::vector<engine::Scale9SpritePtr>& getTips() const { return tips_; }

@@ -38,7 +38,7 @@ TextGuideLayer::PlanePreviewFactory& planePreviewFactory() {
 }
 
 engine::NodePtr makeMascot() {
-    engine::ArmatureDataCache::instance().addFile(TextGuideLayer::kMascotFile);
+    engine::SkeletonCache::instance().addFile(TextGuideLayer::kMascotFile);
     engine::ArmaturePtr mascot = engine::Armature::create(TextGuideLayer::kMascotArmature);
     mascot->getAnimation().playWithIndex(0);
     mascot->setScale(kMascotScale);
@@ -48,12 +48,12 @@ engine::NodePtr makeMascot() {
 
 }  // namespace
 
-TextGuideLayer::TextGuideLayer() : engine::LayerColor(kDimColor) {
+TextGuideLayer::TextGuideLayer() : engine::ColorLayer(kDimColor) {
     // The dim is this layer's own black at 110; the bubble on it keeps its own colours at full strength.
     setCascadeOpacityEnabled(false);
     setCascadeColorEnabled(false);
 
-    bubble_ = engine::Scale9Sprite::createWithSpriteFrameName(kBubbleFrame, kBubbleCaps);
+    bubble_ = engine::NineSliceSprite::createWithSpriteFrameName(kBubbleFrame, kBubbleCaps);
     addChild(bubble_);
     text_ = engine::BitmapLabel::create("", kFont);
     bubble_->addChild(text_, kTextZ);
@@ -65,7 +65,7 @@ TextGuideLayer::TextGuideLayer() : engine::LayerColor(kDimColor) {
     hint_->setColor(kHintColor);
     bubble_->addChild(hint_);
 
-    auto listener = engine::EventListenerTouchOneByOne::create();
+    auto listener = engine::TouchListener::create();
     listener->swallowTouches = true;
     listener->onTouchBegan = [this](engine::Touch&) { return isVisible(); };
     listener->onTouchEnded = [this](engine::Touch&) { onTouchEnded(); };
@@ -97,7 +97,7 @@ void TextGuideLayer::showTextGuideLayerWithPlayer(std::string_view text, engine:
 
 void TextGuideLayer::showBubble(std::string_view text, engine::Vec2 pos, engine::Size size, Callback callback) {
     setVisible(true);
-    bubble_->setPosition(convertToNodeSpace(pos));
+    bubble_->setPosition(toLocal(pos));
     bubble_->setPreferredSize({kBubbleWidth, size.height});
     text_->setString(text);
     mascot_->setPosition(0, size.height - kMascotDrop);

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/BitmapLabel.h"
-#include "engine/Scale9Sprite.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Scene.h"
 
-class TextGuideLayer : public engine::LayerColor {
+class TextGuideLayer : public engine::ColorLayer {
 public:
     using Callback = std::function<void()>;
     // Builds the plane shown beside the text (the battle's plane preview of type 1).
@@ -36,7 +36,7 @@ public:
     // shows); the plane's module installs its own factory.
     static void setPlanePreviewFactory(PlanePreviewFactory factory);
 
-    engine::Scale9Sprite* getBubble() const { return bubble_.get(); }
+    engine::NineSliceSprite* getBubble() const { return bubble_.get(); }
     engine::BitmapLabel* getTextLabel() const { return text_.get(); }
     engine::Node* getMascot() const { return mascot_.get(); }
     engine::BitmapLabel* getHintLabel() const { return hint_.get(); }

@@ -12,7 +12,7 @@ namespace engine::test {
 // The node's content box in world (screen) coordinates; for nodes that are scaled and moved, not turned.
 inline Rect screenBox(const Node& node) {
     const Size size = node.getContentSize();
-    const Vec2 a = node.convertToWorldSpace({0, 0}), b = node.convertToWorldSpace({size.width, size.height});
+    const Vec2 a = node.toWorld({0, 0}), b = node.toWorld({size.width, size.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 

@@ -1,8 +1,0 @@
-#pragma once
-// The game's own actors behind the battle loop's ports.
-#include <memory>
-
-#include "app/layers/BattleActors.h"
-
-// The cast of the real plane, enemies, bosses, bullets and pickups; null while the game has none.
-std::shared_ptr<BattleCast> gameBattleCast();
