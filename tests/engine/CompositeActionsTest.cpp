@@ -92,7 +92,7 @@ TEST(CompositeActions, ACallAfterRemoveSelfStillSeesItsNode) {
     CallLog log{s, {}};
     Node* seen = nullptr;
     Node* parentSeen = s.scene.get();
-    s.node->runAction(Sequence::create(Delay::create(0.1), RemoveSelf::create(), CallFuncN::create([&](Node* n) {
+    s.node->runAction(Sequence::create(Delay::create(0.1), RemoveSelf::create(), CallWithNode::create([&](Node* n) {
                                            seen = n;
                                            parentSeen = n->getParent();
                                            EXPECT_FALSE(watch.expired());

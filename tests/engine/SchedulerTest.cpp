@@ -17,7 +17,7 @@ TEST(Scheduler, TimersFireOnWholeFrames) {
     };
     const Case cases[] = {
         {"once after 0.5 s", 0, 1, 0.5, {30}},
-        {"every 0.2 s", 0.2, kRepeatForever, 0, {12, 24, 36}},
+        {"every 0.2 s", 0.2, kForever, 0, {12, 24, 36}},
         {"every frame", 0, 3, 0, {1, 2, 3}},
         {"delay then interval", 0.25, 2, 0.1, {6, 21}},
         {"twice per frame below a frame", 0.5 / 60, 4, 0, {1, 1, 2, 2}},

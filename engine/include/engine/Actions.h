@@ -424,11 +424,11 @@ private:
 };
 
 // A call that is handed the node running it.
-class CallFuncN : public ActionInstant {
+class CallWithNode : public ActionInstant {
 public:
-    explicit CallFuncN(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
-    static std::shared_ptr<CallFuncN> create(std::function<void(Node*)> fn) {
-        return make<CallFuncN>(std::move(fn));
+    explicit CallWithNode(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
+    static std::shared_ptr<CallWithNode> create(std::function<void(Node*)> fn) {
+        return make<CallWithNode>(std::move(fn));
     }
     ActionPtr clone() const override;
     FiniteActionPtr reverse() const override;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class NineSliceSprite;
-using Scale9SpritePtr = std::shared_ptr<NineSliceSprite>;
+using NineSliceSpritePtr = std::shared_ptr<NineSliceSprite>;
 
 class NineSliceSprite : public Node {
 public:
@@ -25,10 +25,10 @@ public:
 
     // An empty cap rectangle takes the middle third of each side. Unknown frames and unreadable files give
     // an empty 9-slice sprite (logged).
-    static Scale9SpritePtr createWithSpriteFrameName(const std::string& name, const Rect& capInsets = {});
-    static Scale9SpritePtr createWithSpriteFrame(SpriteFramePtr frame, const Rect& capInsets = {});
+    static NineSliceSpritePtr createWithSpriteFrameName(const std::string& name, const Rect& capInsets = {});
+    static NineSliceSpritePtr createWithSpriteFrame(SpriteFramePtr frame, const Rect& capInsets = {});
     // `rect`: texels of the file from its top left; an empty rect is the whole file.
-    static Scale9SpritePtr create(const std::string& file, const Rect& rect = {}, const Rect& capInsets = {});
+    static NineSliceSpritePtr create(const std::string& file, const Rect& rect = {}, const Rect& capInsets = {});
 
     // Keeps the preferred size when one was set, else takes the new picture's size.
     void setSpriteFrame(SpriteFramePtr frame);

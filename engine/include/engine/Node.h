@@ -150,7 +150,7 @@ public:
     // A new per-frame update replaces the old one.
     void scheduleUpdate(UpdateFn fn);
     void unscheduleUpdate();
-    // Calls fn every `interval` seconds (0: every frame) `repeat` times in all (kRepeatForever: without end),
+    // Calls fn every `interval` seconds (0: every frame) `repeat` times in all (kForever: without end),
     // the first call `delay` seconds after scheduling (no delay: after one interval). Same key replaces.
     void schedule(const std::string& key, TimerFn fn, double interval, unsigned repeat, double delay);
     void schedule(const std::string& key, TimerFn fn, double interval = 0);

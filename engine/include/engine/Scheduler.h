@@ -13,7 +13,7 @@ namespace engine {
 
 class Node;
 
-inline constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
+inline constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
 
 class Scheduler {
 public:
@@ -22,7 +22,7 @@ public:
 
     // --- Global timers, not bound to a node; they run until unscheduled or spent. ---
     // Calls fn every `interval` seconds, `repeat` times in all, the first call after `delay` (or one interval).
-    Handle schedule(Fn fn, double interval, unsigned repeat = kRepeatForever, double delay = 0);
+    Handle schedule(Fn fn, double interval, unsigned repeat = kForever, double delay = 0);
     void unschedule(Handle handle);
     bool isScheduled(Handle handle) const;
 
@@ -48,7 +48,7 @@ private:
         Fn fn;
         double interval = 0;
         double delay = 0;
-        unsigned remaining = kRepeatForever;
+        unsigned remaining = kForever;
         double elapsed = 0;
         bool started = false;  // the delay has been served
         bool dead = false;

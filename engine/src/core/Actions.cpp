@@ -178,9 +178,9 @@ void Call::execute() {
     if (fn_) fn_();
 }
 
-ActionPtr CallFuncN::clone() const { return create(fn_); }
-FiniteActionPtr CallFuncN::reverse() const { return create(fn_); }
-void CallFuncN::execute() {
+ActionPtr CallWithNode::clone() const { return create(fn_); }
+FiniteActionPtr CallWithNode::reverse() const { return create(fn_); }
+void CallWithNode::execute() {
     if (fn_) fn_(target_);
 }
 

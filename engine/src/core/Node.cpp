@@ -355,7 +355,7 @@ void Node::schedule(const std::string& key, TimerFn fn, double interval, unsigne
 }
 
 void Node::schedule(const std::string& key, TimerFn fn, double interval) {
-    schedule(key, std::move(fn), interval, kRepeatForever, 0);
+    schedule(key, std::move(fn), interval, kForever, 0);
 }
 
 void Node::scheduleOnce(const std::string& key, double delay, std::function<void()> fn) {

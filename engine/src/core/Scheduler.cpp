@@ -143,7 +143,7 @@ void Scheduler::runTimer(Timer& t, double dt) {
         const double passed = due > 0 ? due : t.elapsed;
         t.elapsed = due > 0 ? t.elapsed - due : 0;
         t.started = true;
-        if (t.remaining != kRepeatForever && --t.remaining == 0) kill(t);
+        if (t.remaining != kForever && --t.remaining == 0) kill(t);
         // A timer unscheduled inside its own call is only marked; its function lives until the sweep.
         t.fn(passed);
         if (due <= 0) break;

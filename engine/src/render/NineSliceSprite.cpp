@@ -29,18 +29,18 @@ NineSliceSprite::NineSliceSprite(SpriteFramePtr frame, const Rect& capInsets) : 
     setSpriteFrame(std::move(frame));
 }
 
-Scale9SpritePtr NineSliceSprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+NineSliceSpritePtr NineSliceSprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
     auto sprite = make<NineSliceSprite>();
     sprite->setCapInsets(capInsets);
     sprite->setSpriteFrame(name);
     return sprite;
 }
 
-Scale9SpritePtr NineSliceSprite::createWithSpriteFrame(SpriteFramePtr frame, const Rect& capInsets) {
+NineSliceSpritePtr NineSliceSprite::createWithSpriteFrame(SpriteFramePtr frame, const Rect& capInsets) {
     return make<NineSliceSprite>(std::move(frame), capInsets);
 }
 
-Scale9SpritePtr NineSliceSprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
+NineSliceSpritePtr NineSliceSprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
     auto sprite = make<NineSliceSprite>();
     sprite->setCapInsets(capInsets);
     if (auto texture = TextureCache::instance().addImage(file)) {

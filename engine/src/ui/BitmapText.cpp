@@ -7,7 +7,7 @@ BitmapText::BitmapText() : label_(make<BitmapLabel>()) {
     addChild(label_, kRendererZ);
 }
 
-TextBMFontPtr BitmapText::create(std::string_view text, const std::string& fntFile) {
+BitmapTextPtr BitmapText::create(std::string_view text, const std::string& fntFile) {
     auto t = make<BitmapText>();
     if (!fntFile.empty()) t->label_->setFntFile(fntFile);
     t->setString(text);

@@ -11,9 +11,9 @@ ProgressBar::ProgressBar() : picture_(std::make_unique<detail::Picture>(*this, k
 
 ProgressBar::~ProgressBar() = default;
 
-LoadingBarPtr ProgressBar::create() { return make<ProgressBar>(); }
+ProgressBarPtr ProgressBar::create() { return make<ProgressBar>(); }
 
-LoadingBarPtr ProgressBar::create(const std::string& name, TextureResType type, double percent) {
+ProgressBarPtr ProgressBar::create(const std::string& name, TextureResType type, double percent) {
     auto bar = make<ProgressBar>();
     bar->loadTexture(name, type);
     bar->setPercent(percent);

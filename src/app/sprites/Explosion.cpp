@@ -20,6 +20,6 @@ void explode(engine::Vec2 at, double scale, double delay) {
     blast->setPosition(at);
     blast->setScale(0);
     scene->addChild(blast, kExplosionZOrder);
-    blast->runAction(engine::Sequence::create(engine::Delay::create(delay), engine::CallFuncN::create([scale](engine::Node* n) { n->setScale(scale); }),
+    blast->runAction(engine::Sequence::create(engine::Delay::create(delay), engine::CallWithNode::create([scale](engine::Node* n) { n->setScale(scale); }),
                                               engine::Animate::create(burn), engine::RemoveSelf::create()));
 }

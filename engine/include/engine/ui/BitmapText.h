@@ -10,12 +10,12 @@
 namespace engine::ui {
 
 class BitmapText;
-using TextBMFontPtr = std::shared_ptr<BitmapText>;
+using BitmapTextPtr = std::shared_ptr<BitmapText>;
 
 class BitmapText : public Widget {
 public:
     BitmapText();
-    static TextBMFontPtr create(std::string_view text = {}, const std::string& fntFile = {});
+    static BitmapTextPtr create(std::string_view text = {}, const std::string& fntFile = {});
 
     void setString(std::string_view text);
     const std::string& getString() const { return label_->getString(); }

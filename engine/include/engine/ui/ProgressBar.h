@@ -13,7 +13,7 @@ class Picture;
 }
 
 class ProgressBar;
-using LoadingBarPtr = std::shared_ptr<ProgressBar>;
+using ProgressBarPtr = std::shared_ptr<ProgressBar>;
 
 class ProgressBar : public Widget {
 public:
@@ -21,8 +21,8 @@ public:
 
     ProgressBar();
     ~ProgressBar() override;
-    static LoadingBarPtr create();
-    static LoadingBarPtr create(const std::string& name, TextureResType type = TextureResType::Local,
+    static ProgressBarPtr create();
+    static ProgressBarPtr create(const std::string& name, TextureResType type = TextureResType::Local,
                                 double percent = 0);
 
     bool loadTexture(const std::string& name, TextureResType type = TextureResType::Local);

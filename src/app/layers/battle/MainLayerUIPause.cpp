@@ -27,7 +27,7 @@ bool otherPauseDialog(const engine::Node& scene, const engine::Node* self) {
 
 // Shows the digit's frame again at full opacity, then fades it out.
 engine::FiniteActionPtr nextDigit(const char* frame) {
-    return engine::Sequence::create(engine::CallFuncN::create([frame](engine::Node* node) {
+    return engine::Sequence::create(engine::CallWithNode::create([frame](engine::Node* node) {
                                         if (auto* digit = dynamic_cast<engine::Sprite*>(node)) digit->setSpriteFrame(frame);
                                         node->setOpacity(255);
                                     }),
@@ -57,7 +57,7 @@ void PauseDialog::onContinue() {
     auto self = std::static_pointer_cast<PauseDialog>(shared_from_this());
     digit->runAction(engine::Sequence::create(
         engine::FadeOut::create(MainLayerUI::kCountStepSeconds), nextDigit("num2.png"), nextDigit("num1.png"),
-        engine::CallFuncN::create([self](engine::Node* node) {
+        engine::CallWithNode::create([self](engine::Node* node) {
             countsRunning = countsRunning > 0 ? countsRunning - 1 : 0;
             // A dialog opened by the back key meanwhile keeps the battle paused under it.
             const engine::Node* parent = self->getParent();

@@ -43,18 +43,18 @@ public:
     engine::NineSliceSprite* getKuangSprite() const { return kuangSprite_.get(); }
     engine::Sprite* getArrowSprite() const { return arrowSprite_.get(); }
     // The bubbles added so far, oldest first.
-    const std::vector<engine::Scale9SpritePtr>& getTips() const { return tips_; }
+    const std::vector<engine::NineSliceSpritePtr>& getTips() const { return tips_; }
 
 private:
     void startArrowBob();
     void addTip(engine::Vec2 pos, engine::Size hole, const GuideTip& tip);
     void keepOnScreen(engine::Node& bubble, GuideTipDir dir) const;
 
-    engine::Scale9SpritePtr stencil_;
+    engine::NineSliceSpritePtr stencil_;
     engine::ClippingNodePtr clipper_;
-    engine::Scale9SpritePtr kuangSprite_;
+    engine::NineSliceSpritePtr kuangSprite_;
     engine::SpritePtr arrowSprite_;
-    std::vector<engine::Scale9SpritePtr> tips_;
+    std::vector<engine::NineSliceSpritePtr> tips_;
 };
 
 // The spotlight's module: GuidLayer::create() builds a hidden spotlight.

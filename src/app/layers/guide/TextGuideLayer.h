@@ -49,7 +49,7 @@ private:
     void addPlanePreview(double bubbleHeight);
     void onTouchEnded();
 
-    engine::Scale9SpritePtr bubble_;
+    engine::NineSliceSpritePtr bubble_;
     engine::BitmapLabelPtr text_;
     engine::NodePtr mascot_;
     engine::BitmapLabelPtr hint_;
