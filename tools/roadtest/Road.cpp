@@ -1,6 +1,7 @@
 #include "Road.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <typeinfo>
 #include <iostream>
@@ -171,6 +172,13 @@ void Road::startGame() {
     harness_ = std::make_unique<engine::test::Harness>();
     useGameResources(STARWING_SOURCE_DIR);
     engine::FileUtils::instance().setDataDir(std::filesystem::absolute(options_.dataDir).string());
+    if (options_.stopAtSave) {
+        engine::FileUtils::instance().setWriteGate(
+            [left = *options_.stopAtSave](const std::string&, engine::FileUtils::WriteStage) mutable {
+                if (--left == 0) std::_Exit(kStoppedAtSave);
+                return true;
+            });
+    }
     engine::KeyValueStore::instance().reset();
     harness_->setClock(kStartClock);
     harness_->setSeed(kSeed);
@@ -450,6 +458,23 @@ RoadOutcome Road::walk() {
 }
 
 }  // namespace
+
+std::string restartAndTell(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::is_directory(dataDir)) return "no data directory " + dataDir.string();
+    engine::test::Harness harness;
+    useGameResources(STARWING_SOURCE_DIR);
+    engine::FileUtils::instance().setDataDir(std::filesystem::absolute(dataDir).string());
+    engine::KeyValueStore::instance().reset();
+    harness.setClock(kStartClock);
+    MyApp::load();
+    const auto level = dataUser::getLevel(1);
+    char text[160];
+    std::snprintf(text, sizeof text, "level1 star %d total %d today %d paid %d diamonds %lld energy %lld",
+                  level ? level->star : 0, level ? level->total.value_or(0) : 0, level ? level->time : 0,
+                  level && level->state.value_or(false) ? 1 : 0, static_cast<long long>(dataUser::getDiamond()),
+                  static_cast<long long>(dataUser::getEnergy()));
+    return text;
+}
 
 RoadOutcome walkRoad(const RoadOptions& options) { return Road(options).walk(); }
 

@@ -14,7 +14,12 @@ struct RoadOptions {
     std::filesystem::path dataDir;  // the profile's directory; made when absent, must hold no profile
     bool firstWinOnly = false;      // stop once the first win of level 1 is on disk
     std::optional<std::filesystem::path> screenshots;  // a picture of each screen reached, into this folder
+    // The process ends at the game's n-th save (each save is asked twice: before it starts and before its
+    // file is renamed into place), as a phone that dies there would; the exit status is kStoppedAtSave.
+    std::optional<int> stopAtSave;
 };
+
+inline constexpr int kStoppedAtSave = 75;
 
 struct RoadOutcome {
     bool ok = false;
@@ -26,5 +31,10 @@ struct RoadOutcome {
 };
 
 RoadOutcome walkRoad(const RoadOptions& options);
+
+// Starts the game again on a data directory a road left, as the next launch would (finishing what a stopped
+// booking left pending), and tells what level 1 and the balances hold: "level1 star S total T today D paid P
+// diamonds N energy E", or why it could not.
+std::string restartAndTell(const std::filesystem::path& dataDir);
 
 }  // namespace roadtest

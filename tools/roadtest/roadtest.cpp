@@ -1,11 +1,13 @@
 // Walks the player's road through the whole game in one run, headless (or in the offscreen GL context
 // for the pictures), and says whether every step was reached without an error line.
 //
-//   roadtest --data-dir DIR [--first-win-only] [--screenshots DIR]
+//   roadtest --data-dir DIR [--first-win-only] [--screenshots DIR] [--stop-at-save N]
+//   roadtest --restart DIR      starts the game again on what a road left and tells level 1 and the balances
 //
 // Exit 0: every step reached, nothing logged as an error. 1: the step that failed and why (the first error
 // line, or what never came). 2: bad arguments.
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -14,7 +16,8 @@
 namespace {
 
 int usage(bool asked) {
-    (asked ? std::cout : std::cerr) << "usage: roadtest --data-dir DIR [--first-win-only] [--screenshots DIR]\n";
+    (asked ? std::cout : std::cerr) << "usage: roadtest --data-dir DIR [--first-win-only] [--screenshots DIR] [--stop-at-save N]\n"
+                                             "       roadtest --restart DIR\n";
     return asked ? 0 : 2;
 }
 
@@ -27,6 +30,12 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--data-dir") == 0 && hasValue) options.dataDir = argv[++i];
         else if (std::strcmp(argv[i], "--screenshots") == 0 && hasValue) options.screenshots = argv[++i];
         else if (std::strcmp(argv[i], "--first-win-only") == 0) options.firstWinOnly = true;
+        else if (std::strcmp(argv[i], "--stop-at-save") == 0 && hasValue && std::atoi(argv[i + 1]) > 0)
+            options.stopAtSave = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--restart") == 0 && hasValue && argc == 3) {
+            std::cout << roadtest::restartAndTell(argv[++i]) << "\n";
+            return 0;
+        }
         else return usage(std::strcmp(argv[i], "--help") == 0);
     }
     if (options.dataDir.empty()) return usage(false);
