@@ -82,6 +82,13 @@ T* shownIn(engine::Node* root) {
     return nullptr;
 }
 
+// The game's resources and its data directory, as a launch sets them up (the stored settings read from it).
+void useDataDir(const std::filesystem::path& dataDir) {
+    useGameResources(STARWING_SOURCE_DIR);
+    engine::FileUtils::instance().setDataDir(std::filesystem::absolute(dataDir).string());
+    engine::KeyValueStore::instance().reset();
+}
+
 bool firstWinOnDisk(const std::filesystem::path& dataDir) {
     const auto text = engine::FileUtils::instance().readText((dataDir / kProfileFile).string());
     if (!text) return false;
@@ -137,6 +144,12 @@ private:
     template <class T>
     void close(T* layer, const char* button);
     void shoot(const std::string& name);
+    // The picture of a screen that the step leaves before it ends (an overlay it closes): the step then
+    // takes no picture of where it ended.
+    void shootScreen(const std::string& name) {
+        shoot(name);
+        stepPictured_ = true;
+    }
 
     // --- the road ---
     void throughSplash();
@@ -157,6 +170,7 @@ private:
     std::unique_ptr<engine::test::Harness> harness_;
     std::unique_ptr<engine::test::GlWindow> window_;
     int shots_ = 0;
+    bool stepPictured_ = false;
     int uuids_ = 0;
     std::vector<std::string> battles_;
     engine::Rect lastHole_;
@@ -170,8 +184,7 @@ void Road::startGame() {
     if (std::filesystem::exists(options_.dataDir / kProfileFile))
         throw StepFailed(options_.dataDir.string() + " already holds a profile; the road starts from a fresh one");
     harness_ = std::make_unique<engine::test::Harness>();
-    useGameResources(STARWING_SOURCE_DIR);
-    engine::FileUtils::instance().setDataDir(std::filesystem::absolute(options_.dataDir).string());
+    useDataDir(options_.dataDir);
     if (options_.stopAtSave) {
         engine::FileUtils::instance().setWriteGate(
             [left = *options_.stopAtSave](const std::string&, engine::FileUtils::WriteStage) mutable {
@@ -179,7 +192,6 @@ void Road::startGame() {
                 return true;
             });
     }
-    engine::KeyValueStore::instance().reset();
     harness_->setClock(kStartClock);
     harness_->setSeed(kSeed);
     if (options_.screenshots) {
@@ -200,10 +212,11 @@ void Road::startGame() {
 
 void Road::step(const std::string& name, const std::function<void()>& body) {
     step_ = name;
+    stepPictured_ = false;
     const size_t errorsBefore = outcome_.errors.size();
     body();
     if (outcome_.errors.size() > errorsBefore) throw StepFailed("error: " + outcome_.errors[errorsBefore]);
-    shoot(name);
+    if (!stepPictured_) shoot(name);
     outcome_.reached.push_back(name);
 }
 
@@ -276,6 +289,7 @@ T* Road::go(const std::function<engine::Node*()>& root, const char* button, cons
 
 template <class T>
 void Road::close(T* layer, const char* button) {
+    shootScreen(step_);
     tap(layer, button);
     waitUntil([this] { return find<T>() == nullptr; }, "the overlay's closing", kPopInFrames * 2);
 }
@@ -285,6 +299,7 @@ void Road::close(T* layer, const char* button) {
 void Road::throughSplash() {
     MyApp::run();
     waitUntil([this] { return find<SplashLayer>() && find<SplashLayer>()->isReady(); }, "the splash");
+    shootScreen("splash");
     harness_->tap({320, 300});
     waitUntil([this] { return settledHub(); }, "the hub");
     if (!find<IndexLayer>()) throw StepFailed("the hub did not open on the main menu");
@@ -376,14 +391,14 @@ void Road::treasureHunt() {
     bool beam = false;
     for (const auto& record : inventory::slotRecords(EquipSlot::Body)) beam = beam || record->id == kBeamId;
     if (!beam) throw StepFailed("the free draw did not give the beam");
-    shoot("treasure hunt reveal");
+    shootScreen("treasure hunt reveal");
     go<IndexLayer>([this] { return content(); }, "Button_11", "the main menu");
 }
 
 // The showcase opens on its third plane; turning back past the first page leaves it.
 void Road::showcase() {
     go<PlaneShowLayer>([this] { return content(); }, "Button_3", "the showcase");
-    shoot("showcase");
+    shootScreen("showcase");
     for (int turn = 0; turn < 4 && !find<IndexLayer>(); ++turn) {
         tap(content(), "Button_3");
         frames(kPopInFrames);
@@ -462,9 +477,7 @@ RoadOutcome Road::walk() {
 std::string restartAndTell(const std::filesystem::path& dataDir) {
     if (!std::filesystem::is_directory(dataDir)) return "no data directory " + dataDir.string();
     engine::test::Harness harness;
-    useGameResources(STARWING_SOURCE_DIR);
-    engine::FileUtils::instance().setDataDir(std::filesystem::absolute(dataDir).string());
-    engine::KeyValueStore::instance().reset();
+    useDataDir(dataDir);
     harness.setClock(kStartClock);
     MyApp::load();
     const auto level = dataUser::getLevel(1);
