@@ -28,7 +28,9 @@
 #include "app/scenes/MainScene.h"
 #include "app/tables/dataLevel.h"
 #include "app/tables/dataUser.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/RecordingRenderer.h"
 #include "engine/testing/Screenshots.h"
@@ -67,11 +69,16 @@ struct FrameCost {
     size_t enemyBullets = 0;
 };
 
-FrameCost measureFrame(engine::test::Harness& harness) {
+// The window's frame is finished after the count, as the game's loop shows it: the driver's own drawing is
+// not the frame's cost, and frames left unfinished would pile up in the driver's memory.
+FrameCost measureFrame() {
+    engine::Director& director = engine::Director::instance();
     const uint64_t allocs = g_allocations.load(), files = engine::FileUtils::fileSystemCalls();
     const double start = threadSeconds();
-    harness.stepFrames(1);
-    return {threadSeconds() - start, g_allocations.load() - allocs, engine::FileUtils::fileSystemCalls() - files, 0};
+    director.mainLoopStep();
+    FrameCost cost{threadSeconds() - start, g_allocations.load() - allocs, engine::FileUtils::fileSystemCalls() - files, 0};
+    if (engine::Renderer* renderer = director.getRenderer()) renderer->finish();
+    return cost;
 }
 
 void report(benchmark::State& state, const FrameCost* frames, size_t count) {
@@ -125,8 +132,9 @@ void hubFrames(benchmark::State& state, bool inWindow) {
         MyApp::enterIndexScene();
         game.harness.stepFrames(kHubSettle);
         std::vector<FrameCost> frames(kHubFrames);
-        for (FrameCost& f : frames) f = measureFrame(game.harness);
+        for (FrameCost& f : frames) f = measureFrame();
         report(state, frames.data(), frames.size());
+        if (inWindow) state.counters["peak_rss_mb"] = peakResidentMb();
     }
 }
 
@@ -150,7 +158,7 @@ void battlePeakFrames(benchmark::State& state, bool inWindow) {
         const auto outcome = pilot.fly(
             [&] {
                 if (battle()->view().plane().isDown()) sendBattleEvent(kMainLayerEvent, {"cbtLife", std::nullopt});
-                FrameCost f = measureFrame(game.harness);
+                FrameCost f = measureFrame();
                 if (MainLayer* after = battle()) {
                     f.enemyBullets = after->view().enemyBullets().size();
                     peakBullets = after->view().peaks().enemyBullets;

@@ -87,7 +87,7 @@ void Harness::runScene(ScenePtr scene) {
         return;
     }
     d.replaceScene(std::move(scene));
-    d.mainLoopStep();
+    step();
 }
 
 void Harness::setSeed(uint64_t seed) {
@@ -95,8 +95,17 @@ void Harness::setSeed(uint64_t seed) {
     setGivenSeed(seed);
 }
 
+// A frame drawn into a window is finished, as the game's loop shows each frame: the GL driver keeps a
+// frame's commands and buffers until it is handed on, so frames that are never shown pile up in its memory
+// (a battle's worth is gigabytes).
+void Harness::step() {
+    Director& d = Director::instance();
+    d.mainLoopStep();
+    if (Renderer* renderer = d.getRenderer()) renderer->finish();
+}
+
 void Harness::stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Director::instance().mainLoopStep();
+    for (int i = 0; i < frames; ++i) step();
 }
 
 void Harness::stepSeconds(double seconds) { stepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
@@ -105,7 +114,7 @@ bool Harness::stepUntil(const std::function<bool()>& done, int maxFrames, std::s
     const uint64_t first = frame();
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        Director::instance().mainLoopStep();
+        step();
     }
     if (done()) return true;
     ADD_FAILURE() << "stepUntil: " << what << " still does not hold after " << maxFrames << " frames (frames "

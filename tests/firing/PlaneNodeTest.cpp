@@ -1,6 +1,8 @@
 // The plane as a node in a running scene: built from the default items, its events, its shield
 // and super-mode pictures, its destruction and revival.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "PlaneStage.h"
 #include "app/BattleEvents.h"
@@ -49,6 +51,38 @@ TEST_F(PlaneNode, ItsBulletsFlyUpAndLeaveTheScreen) {
                             [&](const Bullet& b) { return b.position.y > planeY + 200; }));
     harness.stepFrames(600);
     EXPECT_LT(bullets.size(), 60u) << "bullets that left the screen were dropped";
+}
+
+// A bank shows the plane's bank pictures in turn and holds the last; 41 frames on the plane levels out
+// through them backwards. Every later bank, either way, plays its pictures from the first again.
+TEST_F(PlaneNode, EveryBankPlaysItsPicturesFromTheFirstAndLevellingOutPlaysThemBack) {
+    stage(createPlayer(1500));
+    harness.stepFrames(1);
+    const std::string p = "p" + std::to_string(plane->model().planeType());
+    auto& cache = engine::SpriteFrameCache::instance();
+    // The pictures shown over `frames` frames, each once in the order they came.
+    auto shownOver = [&](int frames) {
+        std::vector<engine::SpriteFrame*> seen{plane->picture()->getSpriteFrame().get()};
+        for (int i = 0; i < frames; ++i) {
+            harness.stepFrames(1);
+            if (plane->picture()->getSpriteFrame().get() != seen.back()) seen.push_back(plane->picture()->getSpriteFrame().get());
+        }
+        return seen;
+    };
+    auto pictures = [&](std::initializer_list<std::string> names) {
+        std::vector<engine::SpriteFrame*> v;
+        for (const std::string& name : names) v.push_back(cache.getSpriteFrameByName(name).get());
+        return v;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string side : {"l", "r"}) {
+            plane->model().move(side == "l" ? 1 : -1);
+            EXPECT_EQ(shownOver(20), pictures({p + ".png", p + "_" + side + "1.png", p + "_" + side + "2.png"}))
+                << "round " << round << ", bank " << side;
+            EXPECT_EQ(shownOver(30), pictures({p + "_" + side + "2.png", p + "_" + side + "1.png", p + ".png"}))
+                << "round " << round << ", levelling out from " << side;
+        }
+    }
 }
 
 TEST_F(PlaneNode, AHitSendsTheHpAndShakesTheSceneUntilTheInvulnerabilityEnds) {

@@ -3,6 +3,8 @@
 // for.
 #include "ShellFixture.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "engine/Audio.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/testing/LogRecorder.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
@@ -373,6 +377,60 @@ TEST_F(TaskBadge, CountsClaimableTasksAndCirclesTheTasksButtonUntilTheOverlayClo
     handlers.handler1();  // the overlay closes
     EXPECT_FALSE(bar()->isTipRunning());
     EXPECT_FALSE(tip()->isVisible());
+}
+
+// The sparkles of the tip: on the star-diamond counter at the tip's steps 20 and 80, on the tasks button at
+// step 60. Each grows to its size (4 on the counter, 0.1 on the button) in 0.3 s turning half a turn and
+// shrinks away in 0.3 s more; loop after loop the same few pictures come back, none is made anew.
+TEST_F(TaskBadge, SparklesPopOnTheirStepsGrowShrinkAndComeBackAsTheSamePictures) {
+    claimable = 1;
+    enterHub();
+    struct Holder {
+        engine::Node* node;
+        engine::SpriteFramePtr frame;
+        double size;
+        std::vector<int> popped{};  // tip steps at which a sparkle was first seen
+        double top = 0;
+        bool shown = false;
+        std::set<const engine::Node*> pictures{};
+    };
+    auto& frames = engine::SpriteFrameCache::instance();
+    std::vector<Holder> holders = {{widget(bar(), "Image_16"), frames.getSpriteFrameByName("diamond_star.png"), 4},
+                                   {widget(bar(), "Button_3"), frames.getSpriteFrameByName("gift_light.png"), 0.1}};
+    for (const Holder& h : holders) {
+        ASSERT_NE(h.node, nullptr);
+        ASSERT_NE(h.frame, nullptr);
+    }
+    bar()->refreshBadge();  // the tip starts again from its step 0
+    constexpr int kLoop = 120, kLoops = 5;
+    for (int step = 0; step < kLoop * kLoops; ++step) {
+        stepFrames(1);
+        for (Holder& h : holders) {
+            size_t shown = 0;
+            for (const auto& child : h.node->getChildren()) {
+                auto* sparkle = dynamic_cast<engine::Sprite*>(child.get());
+                if (!sparkle || sparkle->getSpriteFrame() != h.frame) continue;
+                h.pictures.insert(sparkle);
+                if (!sparkle->isVisible()) continue;
+                ++shown;
+                h.top = std::max(h.top, sparkle->getScale());
+            }
+            if (shown > 0 && !h.shown) h.popped.push_back(step);
+            h.shown = shown > 0;
+            EXPECT_LE(shown, 1u) << "one sparkle at a time on each holder, step " << step;
+        }
+    }
+    std::vector<int> diamondSteps, giftSteps;
+    for (int loop = 0; loop < kLoops; ++loop) {
+        for (int at : {20, 80}) diamondSteps.push_back(loop * kLoop + at);
+        giftSteps.push_back(loop * kLoop + 60);
+    }
+    EXPECT_EQ(holders[0].popped, diamondSteps);
+    EXPECT_EQ(holders[1].popped, giftSteps);
+    for (const Holder& h : holders) {
+        EXPECT_NEAR(h.top, h.size, 1e-9);
+        EXPECT_LE(h.pictures.size(), 2u) << "the same pictures every loop";
+    }
 }
 
 TEST_F(TaskBadge, ANewDaysBarCountsAfterTheDailyReset) {

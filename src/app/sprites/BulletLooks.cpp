@@ -43,15 +43,22 @@ std::vector<engine::SpriteFramePtr> lookUp(const std::vector<std::string>& names
     return found;
 }
 
+// Fills the look's frames in the room made when it was interned, so neither a first draw nor a miss
+// (tried again whenever more sheets are loaded) allocates; a miss is logged once.
 void resolve(Look& look) {
-    const size_t cacheSize = engine::SpriteFrameCache::instance().size();
+    auto& cache = engine::SpriteFrameCache::instance();
+    const size_t cacheSize = cache.size();
     if (!look.frames.empty() || look.cacheSizeSeen == cacheSize) return;
     look.cacheSizeSeen = cacheSize;
-    look.frames = lookUp(look.names);
-    if (look.frames.size() != look.names.size()) {
-        if (!look.reported) engine::logError("bullet picture '" + look.texture + "' is missing frames");
-        look.reported = true;
-        look.frames.clear();
+    for (const std::string& name : look.names) {
+        auto frame = cache.getSpriteFrameByName(name);
+        if (!frame) {
+            look.frames.clear();
+            if (!look.reported) engine::logError("bullet picture '" + look.texture + "' is missing frames");
+            look.reported = true;
+            return;
+        }
+        look.frames.push_back(std::move(frame));
     }
 }
 
@@ -68,6 +75,7 @@ std::uint16_t intern(std::string_view texture, std::optional<int> quantity) {
     } else {
         look.names.push_back(look.texture + ".png");
     }
+    look.frames.reserve(look.names.size());
     looks.push_back(std::move(look));
     return static_cast<std::uint16_t>(looks.size() - 1);
 }

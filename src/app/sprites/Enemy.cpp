@@ -19,6 +19,7 @@ constexpr int kFlashTag = 0x7e1a;
 
 std::shared_ptr<tables::WeaponSet> ownGuns(const tables::WeaponSet& guns, std::optional<double> bulletAttackFactor) {
     auto own = std::make_shared<tables::WeaponSet>(guns);
+    internLooks(*own);
     own->shootWait = 0;
     if (bulletAttackFactor) own->bulletAttackFactor = bulletAttackFactor;
     return own;

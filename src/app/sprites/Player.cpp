@@ -143,15 +143,19 @@ void Player::build() {
         return std::vector<std::string>{p + ".png", p + "_" + side + "1.png", p + "_" + side + "2.png"};
     };
     auto reversed = [](std::vector<std::string> v) { return std::vector<std::string>(v.rbegin(), v.rend()); };
-    bankLeft_ = framesAnimation(bankFrames("l"), kBankFrameSeconds);
-    levelFromLeft_ = framesAnimation(reversed(bankFrames("l")), kBankFrameSeconds);
-    bankRight_ = framesAnimation(bankFrames("r"), kBankFrameSeconds);
-    levelFromRight_ = framesAnimation(reversed(bankFrames("r")), kBankFrameSeconds);
     auto& cache = engine::AnimationCache::instance();
-    cache.addAnimation(bankLeft_, "m2l");
-    cache.addAnimation(levelFromLeft_, "l2m");
-    cache.addAnimation(bankRight_, "m2r");
-    cache.addAnimation(levelFromRight_, "r2m");
+    auto bankAction = [&](std::vector<std::string> frames, const char* name) -> std::shared_ptr<engine::Animate> {
+        auto animation = framesAnimation(frames, kBankFrameSeconds);
+        if (!animation) return nullptr;
+        cache.addAnimation(animation, name);
+        auto action = engine::Animate::create(animation);
+        action->setTag(kBankActionTag);
+        return action;
+    };
+    bankLeft_ = bankAction(bankFrames("l"), "m2l");
+    levelFromLeft_ = bankAction(reversed(bankFrames("l")), "l2m");
+    bankRight_ = bankAction(bankFrames("r"), "m2r");
+    levelFromRight_ = bankAction(reversed(bankFrames("r")), "r2m");
 }
 
 void Player::addJets(engine::Node& parent, engine::Vec2 left, engine::Vec2 right, const std::string& stem) {
@@ -299,19 +303,17 @@ void Player::burnStarted() {
 }
 
 void Player::bank(int dir) {
-    const engine::AnimationPtr* animation = nullptr;
+    const std::shared_ptr<engine::Animate>* action = nullptr;
     switch (dir) {
-        case 1: animation = &bankLeft_; break;
-        case -1: animation = &bankRight_; break;
-        case 2: animation = &levelFromLeft_; break;
-        case -2: animation = &levelFromRight_; break;
+        case 1: action = &bankLeft_; break;
+        case -1: action = &bankRight_; break;
+        case 2: action = &levelFromLeft_; break;
+        case -2: action = &levelFromRight_; break;
         default: return;
     }
-    if (!*animation) return;
+    if (!*action) return;
     picture_->stopActionByTag(kBankActionTag);
-    auto action = engine::Animate::create(*animation);
-    action->setTag(kBankActionTag);
-    picture_->runAction(action);
+    picture_->runAction(*action);
 }
 
 void Player::shieldShown() {

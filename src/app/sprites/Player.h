@@ -11,6 +11,7 @@
 #include "app/sprites/BulletArray.h"
 #include "app/sprites/Laser.h"
 #include "app/sprites/PlayerModel.h"
+#include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Armature.h"
 #include "engine/Node.h"
@@ -99,7 +100,8 @@ private:
     engine::SpritePtr picture_, shield_;
     engine::ArmaturePtr transformed_;
     std::array<engine::ArmaturePtr, 2> wingmen_;
-    engine::AnimationPtr bankLeft_, levelFromLeft_, bankRight_, levelFromRight_;
+    // Made once with the plane and run again at each bank, so banking makes nothing new in a battle.
+    std::shared_ptr<engine::Animate> bankLeft_, levelFromLeft_, bankRight_, levelFromRight_;
     double lastPowerBar_ = 100;
 };
 

@@ -26,6 +26,7 @@ void arm(tables::FiringRow& row, firingMath::Slot slot, const EquipmentData& ite
          bool angle2up) {
     for (int s = 1; s <= kSuperSet; ++s) {
         tables::WeaponSet& set = row.set(s);
+        internLooks(set);
         const double perSecond =
             set.bulletQuantity.value_or(firingMath::bulletsPerSecond(set) + (set.laser ? 60 : 0));
         set.attack = perSecond > 0 ? firingMath::playerBulletDamage(slot, item.attack, perSecond, s, damageFactor) : 0;
@@ -74,6 +75,8 @@ PlayerModel PlayerModel::preview(int type) {
     m.planeType_ = type;
     m.bodyQuality_ = type;
     m.rows_[0] = rowOrLog(dataPlayer::getBody((type - 1) * 3 + 1), "plane type", type);
+    if (m.rows_[0])
+        for (const tables::WeaponSet& set : m.rows_[0]->sets) internLooks(set);
     return m;
 }
 

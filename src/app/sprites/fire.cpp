@@ -1,5 +1,6 @@
 #include "app/sprites/fire.h"
 
+#include "app/sprites/BulletLooks.h"
 #include "app/sprites/formation.h"
 #include "app/sprites/heading.h"
 #include "app/tables/firingMath.h"
@@ -41,4 +42,8 @@ size_t fire(tables::WeaponSet& weaponSet, double x, double y, std::optional<engi
         if (firingMath::advanceGunClock(gun, weaponSet.shootWait)) shoot(gun, weaponSet, {x, y}, target, out, rng);
     }
     return out.size() - before;
+}
+
+void internLooks(const tables::WeaponSet& weaponSet) {
+    for (const tables::Weapon& gun : weaponSet.guns) BulletLooks::intern(gun.bulletType.texture, gun.bulletType.quantity);
 }

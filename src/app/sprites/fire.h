@@ -15,3 +15,7 @@
 // (the battle's seeded generator).
 size_t fire(tables::WeaponSet& weaponSet, double x, double y, std::optional<engine::Vec2> target, BulletArray& out,
             engine::Random& rng);
+
+// Gives the bullet pictures of the set's guns their look ids when the set's owner is made, so the first
+// shot of a kind never fired before, in the middle of a battle or a menu's demo, makes nothing new.
+void internLooks(const tables::WeaponSet& weaponSet);

@@ -5,17 +5,15 @@
 
 #include "app/MyApp.h"
 #include "app/layers/common/MenuWidgets.h"
+#include "app/layers/common/Sparkles.h"
 #include "app/layers/dialogs/PubDialog.h"
 #include "app/tables/Booking.h"
 #include "app/tables/dataUser.h"
 #include "app/layers/common/ScreenWidgets.h"
 #include "config.h"
-#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
-#include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ProgressBar.h"
@@ -37,12 +35,6 @@ constexpr int kTipLoopSteps = 4 * kTipSideSteps;
 TopLayer::Entries& entries() {
     static TopLayer::Entries e;
     return e;
-}
-
-// A whole number from lo to hi; the middle of the range when the art is too small to hold one.
-int randomWithin(double lo, double hi) {
-    if (hi < lo) return static_cast<int>((lo + hi) / 2);
-    return static_cast<int>(engine::globalRandom().randInt(static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
 }
 
 using ScreenWidgets::find;
@@ -78,6 +70,7 @@ struct TopLayer::Widgets {
     engine::ui::Widget* taskBadge = nullptr;
     engine::ui::Text* taskBadgeCount = nullptr;
     engine::ParticleSystem* tip = nullptr;
+    std::unique_ptr<Sparkles> giftSparkles, diamondSparkles;
 };
 
 void TopLayer::setEntries(Entries e) { entries() = std::move(e); }
@@ -137,7 +130,9 @@ void TopLayer::loadLayout() {
             w_->tasks->addChild(tip);
             w_->tip = tip.get();
         }
+        w_->giftSparkles = std::make_unique<Sparkles>(w_->tasks, "gift_light.png", 0.1, 5);
     }
+    if (w_->diamondCounter) w_->diamondSparkles = std::make_unique<Sparkles>(w_->diamondCounter, "diamond_star.png", 4, 20);
 }
 
 void TopLayer::wireButtons() {
@@ -274,20 +269,7 @@ void TopLayer::stepTip() {
     static constexpr engine::Vec2 kDirections[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const engine::Vec2 dir = kDirections[tipStep_ / kTipSideSteps];
     w_->tip->setPosition(w_->tip->getPosition() + engine::Vec2{dir.x * step, dir.y * step});
-    if (tipStep_ == 60) addSparkle(w_->tasks, "gift_light.png", 0.1, 5);
-    if ((tipStep_ == 20 || tipStep_ == 80) && w_->diamondCounter)
-        addSparkle(w_->diamondCounter, "diamond_star.png", 4, 20);
+    if (tipStep_ == 60 && w_->giftSparkles) w_->giftSparkles->pop();
+    if ((tipStep_ == 20 || tipStep_ == 80) && w_->diamondSparkles) w_->diamondSparkles->pop();
     tipStep_ = (tipStep_ + 1) % kTipLoopSteps;
-}
-
-void TopLayer::addSparkle(engine::Node* holder, const char* frame, double maxScale, double margin) {
-    auto sparkle = engine::Sprite::createWithSpriteFrameName(frame);
-    const double width = holder->getContentSize().width;
-    sparkle->setPosition(randomWithin(margin, width - margin), randomWithin(margin, width - margin));
-    sparkle->setScale(0);
-    sparkle->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(0.3, maxScale), engine::RotateBy::create(0.3, 180)),
-        engine::Spawn::create(engine::ScaleTo::create(0.3, 0), engine::RotateBy::create(0.3, 180)),
-        engine::RemoveSelf::create()));
-    holder->addChild(sparkle);
 }

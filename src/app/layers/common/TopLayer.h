@@ -83,7 +83,6 @@ private:
 
     void runDailyReset();
     void regenerateEnergy();
-    void addSparkle(engine::Node* holder, const char* frame, double maxScale, double margin);
 
     std::unique_ptr<Widgets> w_;
     engine::LocalDateTime buildTime_;

@@ -76,6 +76,7 @@ public:
     const std::filesystem::path& tempDir() const { return tempDir_; }
 
 private:
+    static void step();
     void sendTouch(TouchPhase phase, Vec2 point, int touchId);
 
     std::filesystem::path tempDir_;
