@@ -1,6 +1,9 @@
 // Textures: sizes known without a GL context, synchronous and asynchronous loads, removal.
 #include "RenderTestSupport.h"
 
+#include <array>
+
+#include "engine/Image.h"
 #include "engine/Sprite.h"
 
 namespace render_test {
@@ -24,6 +27,42 @@ TEST_F(TextureLoads, PngAndJpegSizesAreKnownHeadless) {
         EXPECT_EQ(Sprite::create(c.file)->getContentSize(), c.size);
     }
     EXPECT_EQ(TextureCache::instance().addImage(png)->getImage().pixel(36, 20), (Color4B{1, 2, 3, 255}));
+}
+
+// Every colour type a picture file may have decodes to its RGBA pixels: with and without alpha, palettes,
+// palettes and colours with a transparent key, grey with and without alpha; a JPEG is opaque. Where a
+// pixel is fully transparent only its alpha counts.
+TEST_F(TextureLoads, EveryColourTypeDecodesToItsRgbaPixels) {
+    const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const Color4B clear{0, 0, 0, 0};
+    struct Case {
+        const char* file;
+        std::array<Color4B, 4> pixels;  // left to right, top row first
+    } cases[] = {
+        {"rgba.png", {red, {0, 255, 0, 128}, clear, white}},
+        {"rgb.png", {red, green, blue, white}},
+        {"palette.png", {red, green, blue, white}},
+        {"palette_keyed.png", {red, green, clear, white}},
+        {"rgb_keyed.png", {red, green, clear, white}},
+        {"gray.png", {Color4B{0, 0, 0, 255}, {85, 85, 85, 255}, {170, 170, 170, 255}, white}},
+        {"gray_alpha.png", {Color4B{0, 0, 0, 255}, {85, 85, 85, 128}, clear, white}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto image = loadImageFile(std::string(STARWING_TEST_DATA) + "/formats/" + c.file);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->width, 2);
+        ASSERT_EQ(image->height, 2);
+        for (int i = 0; i < 4; ++i) {
+            const Color4B got = image->pixel(i % 2, i / 2), want = c.pixels[size_t(i)];
+            if (want.a == 0) EXPECT_EQ(got.a, 0) << "pixel " << i;
+            else EXPECT_EQ(got, want) << "pixel " << i;
+        }
+    }
+    const auto jpeg = loadImageFile(std::string(STARWING_TEST_DATA) + "/tiny.jpg");
+    ASSERT_TRUE(jpeg);
+    for (int y = 0; y < jpeg->height; ++y)
+        for (int x = 0; x < jpeg->width; ++x) ASSERT_EQ(jpeg->pixel(x, y).a, 255) << x << ", " << y;
 }
 
 TEST_F(TextureLoads, AMissingOrBrokenFileGivesNullAndALog) {
