@@ -5,8 +5,8 @@
 //   BattlePeak  level 51 flown by the autopilot with its HUD; the 60 frames with the most enemy bullets.
 // The time is the main thread's CPU time a frame (manual time); counters: allocs_per_frame (heap
 // allocations), file_calls_per_frame (questions to the file system through the engine's file helper), and
-// for the battle the enemy bullets alive in the window. The window's run adds peak_rss_mb, the most memory
-// the process has held resident.
+// for the battle the enemy bullets alive in the window. The window's runs add peak_rss_mb, the most memory
+// the process has held resident; run one of them alone for the figure of that screen only.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
