@@ -19,6 +19,35 @@ void initDecoders() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+// Straight from the decoded surface into the picture's own pixels: a big sheet is not held a third time
+// while it loads. Palettes and colour keys take the surface conversion, which turns a key into alpha.
+std::optional<Image> convertedInPlace(SDL_Surface& loaded) {
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded.format->format) || SDL_HasColorKey(&loaded)) return std::nullopt;
+    Image image(loaded.w, loaded.h);
+    SDL_LockSurface(&loaded);
+    const int failed = SDL_ConvertPixels(loaded.w, loaded.h, loaded.format->format, loaded.pixels, loaded.pitch,
+                                         SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded.w * 4);
+    SDL_UnlockSurface(&loaded);
+    if (failed) return std::nullopt;
+    return image;
+}
+
+std::optional<Image> convertedThroughSurface(SDL_Surface& loaded, std::string& error) {
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!surface) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image image(surface->w, surface->h);
+    SDL_LockSurface(surface);
+    const auto* src = static_cast<const uint8_t*>(surface->pixels);
+    const size_t row = size_t(surface->w) * 4;
+    for (int y = 0; y < surface->h; ++y) std::memcpy(&image.rgba[size_t(y) * row], src + size_t(y) * size_t(surface->pitch), row);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return image;
+}
+
 }  // namespace
 
 Image::Image(int w, int h, Color4B fill) : width(w), height(h), rgba(size_t(w > 0 ? w : 0) * size_t(h > 0 ? h : 0) * 4) {
@@ -53,19 +82,9 @@ std::optional<Image> decodeImageBytes(const std::string& bytes, std::string& err
         error = IMG_GetError();
         return std::nullopt;
     }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<Image> image = convertedInPlace(*loaded);
+    if (!image) image = convertedThroughSurface(*loaded, error);
     SDL_FreeSurface(loaded);
-    if (!surface) {
-        error = SDL_GetError();
-        return std::nullopt;
-    }
-    Image image(surface->w, surface->h);
-    SDL_LockSurface(surface);
-    const auto* src = static_cast<const uint8_t*>(surface->pixels);
-    const size_t row = size_t(surface->w) * 4;
-    for (int y = 0; y < surface->h; ++y) std::memcpy(&image.rgba[size_t(y) * row], src + size_t(y) * size_t(surface->pitch), row);
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
     return image;
 }
 
