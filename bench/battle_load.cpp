@@ -257,6 +257,7 @@ public:
         }
         renderer.drawQuads(*art_.sheet, nullptr, BlendFunc::normal(), quads_);
     }
+    bool drawIsKept() const override { return false; }
 
 private:
     const Art& art_;

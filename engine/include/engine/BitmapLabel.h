@@ -48,6 +48,7 @@ public:
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
+    bool drawIsKept() const override { return false; }
 
 private:
     void layout();

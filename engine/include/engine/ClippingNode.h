@@ -35,6 +35,7 @@ public:
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
+    bool drawIsKept() const override { return false; }
 
 private:
     NodePtr stencil_;

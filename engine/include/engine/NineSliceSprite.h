@@ -57,6 +57,7 @@ public:
     std::vector<Piece> computePieces() const;
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
+    bool drawIsKept() const override { return false; }
 
 private:
     struct Pieces {

@@ -122,6 +122,7 @@ public:
 
     void onEnter() override;
     void draw(Renderer& renderer, const AffineTransform& world) override;
+    bool drawIsKept() const override { return false; }
 
 private:
     void emitOne();

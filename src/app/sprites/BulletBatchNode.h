@@ -30,6 +30,7 @@ public:
 
     void onEnter() override;
     void draw(engine::Renderer& renderer, const engine::AffineTransform& world) override;
+    bool drawIsKept() const override { return false; }
 
 private:
     void addQuad(const Bullet& b, const engine::AffineTransform& world, unsigned char nodeOpacity);

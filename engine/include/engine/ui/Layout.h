@@ -58,6 +58,7 @@ public:
 
     void onEnter() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
+    bool drawIsKept() const override { return false; }
 
 protected:
     void onSizeChanged() override;

@@ -38,6 +38,7 @@ public:
     Rect getFillRect() const;
 
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
+    bool drawIsKept() const override { return false; }
 
 protected:
     void onSizeChanged() override;
