@@ -424,7 +424,7 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         for (const SentFrame& f : sent) sdlFrames.push_back(sdl.prepare(f));
         SDL_GL_MakeCurrent(glWindow, glContext);
 
-        Cost tree, bare, viaSdl;
+        Cost tree, bare, viaSdl, treeSubmit, bareSubmit;
         size_t quads = 0, alike = 0;
         auto bareFrame = [&](const SentFrame& f) {
             gl.beginFrame(kScreen);
@@ -444,8 +444,11 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         const bool flown = game.fly(
             [&](size_t frame, size_t) {
                 if (!inWindow(frame, first, kWarmFrames)) return;
+                Cost visit;
                 const Cost t = timed([&] {
-                    game.harness.director().drawScene(gl);
+                    gl.beginFrame(kScreen);
+                    visit = timed([&] { game.harness.scene()->visit(gl, AffineTransform::identity()); });
+                    gl.endFrame();
                     gl.finish();
                 });
                 if (frame < first) return;
@@ -453,7 +456,15 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
                 if (gl.getFrameStats().quads == sent[i].quadCount) ++alike;
                 quads += sent[i].quadCount;
                 tree += t;
-                bare += timed([&] { bareFrame(sent[i]); });
+                treeSubmit += visit;
+                Cost send;
+                bare += timed([&] {
+                    gl.beginFrame(kScreen);
+                    send = timed([&] { sendTo(gl, sent[i]); });
+                    gl.endFrame();
+                    gl.finish();
+                });
+                bareSubmit += send;
                 viaSdl += timed([&] { sdlFrame(sdlFrames[i]); });
             },
             why);
@@ -471,6 +482,9 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         state.counters["tree_over_bare_cpu"] = tree.cpu / bare.cpu;
         state.counters["tree_over_sdl"] = tree.wall / viaSdl.wall;
         state.counters["tree_over_sdl_cpu"] = tree.cpu / viaSdl.cpu;
+        // The submission alone: the scene's visit, or the calls handed to the batcher.
+        state.counters["tree_submit_cpu_us"] = treeSubmit.cpu / n * 1e6;
+        state.counters["bare_submit_cpu_us"] = bareSubmit.cpu / n * 1e6;
         state.counters["quads"] = double(quads) / n;
         // Frames whose quads the tree sent as many as were kept from the same frame of the earlier flight:
         // all of them when the battle flew the same.
