@@ -7,8 +7,12 @@
 #include <functional>
 #include <map>
 
+#include "engine/BitmapLabel.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ProgressBar.h"
 
 namespace render_test {
 namespace {
@@ -50,7 +54,8 @@ private:
 };
 
 // root > layer > [background (a colour layer, behind), group (turned, scaled) > [back, deep, front, hidden],
-// beside]. Sprites of one texture in a row share a draw call once the drawing is kept.
+// beside, panel (a coloured panel) > [bar (a bar half full), nine (9-sliced), label (a bitmap text)]].
+// Sprites of one texture in a row share a draw call once the drawing is kept.
 struct Tree {
     TexturePtr red = Texture::create(filled(8, 8, {255, 0, 0, 255}));
     TexturePtr blue = Texture::create(filled(16, 8, {0, 0, 255, 255}));
@@ -59,8 +64,12 @@ struct Tree {
     Node* group = nullptr;
     ColorLayer* background = nullptr;
     Sprite *back = nullptr, *deep = nullptr, *front = nullptr, *hidden = nullptr, *beside = nullptr;
+    ui::Layout* panel = nullptr;
+    ui::ProgressBar* bar = nullptr;
+    NineSliceSprite* nine = nullptr;
+    BitmapLabel* label = nullptr;
 
-    Tree() {
+    explicit Tree(const std::string& barPicture) {
         auto l = Node::create();
         l->setPosition(40, 60);
         layer = l.get();
@@ -83,6 +92,30 @@ struct Tree {
         b->setPosition(300, 40);
         beside = b.get();
         layer->addChild(b);
+        addPanel(barPicture);
+    }
+
+    void addPanel(const std::string& barPicture) {
+        auto p = ui::Layout::create();
+        p->setContentSize({200, 100});
+        p->setPosition(20, 500);
+        p->setBackgroundColor({0, 90, 0});
+        panel = p.get();
+        layer->addChild(p);
+        auto b = ui::ProgressBar::create(barPicture);
+        b->setPosition(100, 20);
+        b->setPercent(50);
+        bar = b.get();
+        panel->addChild(b);
+        auto n = NineSliceSprite::createWithSpriteFrame(SpriteFrame::create(blue, {0, 0, 16, 8}), {4, 2, 8, 4});
+        n->setContentSize({60, 30});
+        n->setPosition(50, 60);
+        nine = n.get();
+        panel->addChild(n);
+        auto t = BitmapLabel::create("0123", "res/engine-demo/r2_demo_font.fnt");
+        t->setPosition(150, 80);
+        label = t.get();
+        panel->addChild(t);
     }
 
     Sprite* add(const TexturePtr& texture, Vec2 at, int z) {
@@ -149,10 +182,27 @@ TEST_F(RenderTest, AChangeDeepInAKeptSubtreeShowsOnTheNextFrame) {
              t.deep->removeFromParent(false);
              t.layer->addChild(keep);
          }},
+        {"the panel's background recoloured", [](Tree& t) { t.panel->setBackgroundColor({90, 0, 90}); }},
+        {"the panel's background more see-through", [](Tree& t) { t.panel->setBackgroundColorOpacity(40); }},
+        {"the panel's background taken away", [](Tree& t) { t.panel->removeBackgroundColor(); }},
+        {"the panel clips what it holds", [](Tree& t) { t.panel->setClippingEnabled(true); }},
+        {"the bar filled further", [](Tree& t) { t.bar->setPercent(80); }},
+        {"the bar filled from the other side", [](Tree& t) { t.bar->setDirection(ui::ProgressBar::Direction::Right); }},
+        {"the bar turned", [](Tree& t) { t.bar->setRotation(20); }},
+        {"the 9-sliced picture resized", [](Tree& t) { t.nine->setContentSize({90, 40}); }},
+        {"the 9-sliced picture's insets changed", [](Tree& t) { t.nine->setCapInsets({2, 2, 12, 4}); }},
+        {"the 9-sliced picture shows another frame",
+         [](Tree& t) { t.nine->setSpriteFrame(SpriteFrame::create(t.red, {0, 0, 8, 8})); }},
+        {"the 9-sliced picture blends additively", [](Tree& t) { t.nine->setBlendFunc(BlendFunc::additive()); }},
+        {"the text changed", [](Tree& t) { t.label->setString("98"); }},
+        {"the text wrapped", [](Tree& t) { t.label->setMaxLineWidth(20); }},
+        {"the text tinted", [](Tree& t) { t.label->setColor({255, 0, 0}); }},
+        {"the text blends additively", [](Tree& t) { t.label->setBlendFunc(BlendFunc::additive()); }},
     };
+    const std::string barPicture = writePicture("bar.png", filled(40, 10, {255, 255, 0, 255}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Tree kept;
+        Tree kept(barPicture);
         const CallLog first = kept.frame();
         kept.frame();  // records what it sends
         const CallLog replayed = kept.frame();
@@ -160,7 +210,7 @@ TEST_F(RenderTest, AChangeDeepInAKeptSubtreeShowsOnTheNextFrame) {
         ASSERT_LT(replayed.drawQuadsCalls, first.drawQuadsCalls) << "the third frame is sent from what was kept";
 
         c.change(kept);
-        Tree fresh;
+        Tree fresh(barPicture);
         c.change(fresh);
         const CallLog expected = fresh.frame();
         EXPECT_EQ(kept.frame().lines, expected.lines) << "the frame of the change";
@@ -185,7 +235,7 @@ private:
 };
 
 TEST_F(RenderTest, ASubtreeAroundADrawingNotKeptIsDrawnAfreshEachFrame) {
-    Tree tree;
+    Tree tree(writePicture("bar.png", filled(40, 10, {255, 255, 0, 255})));
     auto wanderer = make<Wanderer>(tree.red);
     Wanderer* w = wanderer.get();
     tree.group->addChild(wanderer);
