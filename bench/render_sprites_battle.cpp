@@ -425,7 +425,7 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         SDL_GL_MakeCurrent(glWindow, glContext);
 
         Cost tree, bare, viaSdl, treeSubmit, bareSubmit;
-        size_t quads = 0, alike = 0;
+        size_t quads = 0, alike = 0, drawCalls = 0, sdlRuns = 0;
         auto bareFrame = [&](const SentFrame& f) {
             gl.beginFrame(kScreen);
             sendTo(gl, f);
@@ -455,6 +455,8 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
                 const size_t i = frame - first;
                 if (gl.getFrameStats().quads == sent[i].quadCount) ++alike;
                 quads += sent[i].quadCount;
+                drawCalls += gl.getFrameStats().drawCalls;
+                sdlRuns += sdlFrames[i].size();
                 tree += t;
                 treeSubmit += visit;
                 Cost send;
@@ -486,6 +488,8 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         state.counters["tree_submit_cpu_us"] = treeSubmit.cpu / n * 1e6;
         state.counters["bare_submit_cpu_us"] = bareSubmit.cpu / n * 1e6;
         state.counters["quads"] = double(quads) / n;
+        state.counters["draw_calls"] = double(drawCalls) / n;
+        state.counters["sdl_runs"] = double(sdlRuns) / n;
         // Frames whose quads the tree sent as many as were kept from the same frame of the earlier flight:
         // all of them when the battle flew the same.
         state.counters["frames_alike"] = double(alike);

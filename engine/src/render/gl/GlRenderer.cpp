@@ -217,7 +217,10 @@ void GlRenderer::beginFrame(Size visible) {
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The depth buffer, never tested, shares its memory with the stencil: cleared together they are one fill
+    // of the buffer, where the stencil alone is a masked one that reads every pixel first.
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlRenderer::endFrame() {
