@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/BitmapLabel.h"
+#include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -54,7 +55,8 @@ private:
 };
 
 // root > layer > [background (a colour layer, behind), group (turned, scaled) > [back, deep, front, hidden],
-// beside, panel (a coloured panel) > [bar (a bar half full), nine (9-sliced), label (a bitmap text)]].
+// beside, panel (a coloured panel) > [bar (a bar half full), nine (9-sliced), label (a bitmap text), words (a
+// written text)]].
 // Sprites of one texture in a row share a draw call once the drawing is kept.
 struct Tree {
     TexturePtr red = Texture::create(filled(8, 8, {255, 0, 0, 255}));
@@ -68,6 +70,7 @@ struct Tree {
     ui::ProgressBar* bar = nullptr;
     NineSliceSprite* nine = nullptr;
     BitmapLabel* label = nullptr;
+    Label* words = nullptr;
 
     explicit Tree(const std::string& barPicture) {
         auto l = Node::create();
@@ -116,6 +119,10 @@ struct Tree {
         t->setPosition(150, 80);
         label = t.get();
         panel->addChild(t);
+        auto w = Label::create("你好 hello", 18);
+        w->setPosition(100, 40);
+        words = w.get();
+        panel->addChild(w);
     }
 
     Sprite* add(const TexturePtr& texture, Vec2 at, int z) {
@@ -198,6 +205,12 @@ TEST_F(RenderTest, AChangeDeepInAKeptSubtreeShowsOnTheNextFrame) {
         {"the text wrapped", [](Tree& t) { t.label->setMaxLineWidth(20); }},
         {"the text tinted", [](Tree& t) { t.label->setColor({255, 0, 0}); }},
         {"the text blends additively", [](Tree& t) { t.label->setBlendFunc(BlendFunc::additive()); }},
+        {"the written text changed", [](Tree& t) { t.words->setString("再见"); }},
+        {"the written text centred", [](Tree& t) {
+             t.words->setMaxLineWidth(200);
+             t.words->setHorizontalAlignment(TextHAlignment::Center);
+         }},
+        {"the written text larger", [](Tree& t) { t.words->setFontSize(30); }},
     };
     const std::string barPicture = writePicture("bar.png", filled(40, 10, {255, 255, 0, 255}));
     for (const Case& c : cases) {

@@ -51,7 +51,6 @@ public:
     const TexturePtr& getTexture() const { return texture_; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
-    bool drawIsKept() const override { return false; }
 
 private:
     void layout();

@@ -239,8 +239,10 @@ private:
 
     // Something this subtree draws changed since its last visit (a new node has never been drawn).
     bool drawChanged_ = true;
-    // What the subtree sent last, for a node with children whose drawing may be kept.
+    // What the subtree sent last, for a node with children whose drawing may be kept, made the first time
+    // it stands still; and a key of the parent transform of the last visit, to tell that it does.
     std::unique_ptr<DrawTape> tape_;
+    uint64_t lastParentKey_ = 0;
 
     bool visible_ = true;
     unsigned char opacity_ = 255, displayedOpacity_ = 255;

@@ -21,13 +21,6 @@ public:
     bool holds() const { return state_ == State::Kept; }
     bool spoiled() const { return state_ == State::Spoiled; }
 
-    // True when `parent` is the parent transform given the visit before (which this remembers).
-    bool sameParentAsLast(const AffineTransform& parent) {
-        const bool same = parent == lastParent_;
-        lastParent_ = parent;
-        return same;
-    }
-
     // Sends the kept calls to `target`; false (nothing sent) when the parent transform is not the recorded
     // one or a texture was changed since.
     bool replay(Renderer& target, const AffineTransform& parent) const;
@@ -75,7 +68,7 @@ private:
     void send(Renderer& target, const Call& call) const;
 
     State state_ = State::Empty;
-    AffineTransform parent_, lastParent_;
+    AffineTransform parent_;
     std::vector<Call> calls_;
     std::vector<Quad> quads_;
     Renderer* target_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -20,6 +21,18 @@ uint64_t nextArrival() {
 }
 
 uint64_t g_treeRevision = 0;
+
+// Equal transforms give equal keys; two that differ almost never do, and when they do a subtree is only
+// recorded once more than it needs (what it replays is checked against the transform itself).
+uint64_t placementKey(const AffineTransform& t) {
+    uint64_t key = 0xcbf29ce484222325ull;
+    for (double v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        key = (key ^ bits) * 0x100000001b3ull;
+    }
+    return key;
+}
 
 }  // namespace
 
@@ -443,27 +456,26 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
 }
 
 // A subtree is recorded on the first visit that finds it as it was, under the parent transform of the visit
-// before: one that changes or moves every frame is drawn as it comes and never pays for a recording.
+// before: one that changes or moves every frame is drawn as it comes, and never pays for a recording nor
+// for the memory of one.
 void Node::visitKept(Renderer& renderer, const AffineTransform& parentTransform, bool changed) {
-    if (changed) {
+    const uint64_t placed = placementKey(parentTransform);
+    const bool steady = !changed && placed == lastParentKey_;
+    lastParentKey_ = placed;
+    if (!steady) {
+        if (tape_) tape_->clear();
+        visitTree(renderer, parentTransform);
+        return;
+    }
+    if (tape_ && tape_->replay(renderer, parentTransform)) return;
+    if (tape_ && tape_->spoiled()) {
         visitTree(renderer, parentTransform);
         return;
     }
     if (!tape_) tape_ = std::make_unique<DrawTape>();
-    DrawTape& tape = *tape_;
-    if (!tape.sameParentAsLast(parentTransform)) {
-        tape.clear();
-        visitTree(renderer, parentTransform);
-        return;
-    }
-    if (tape.replay(renderer, parentTransform)) return;
-    if (tape.spoiled()) {
-        visitTree(renderer, parentTransform);
-        return;
-    }
-    tape.record(renderer, parentTransform);
-    visitTree(tape, parentTransform);
-    tape.stop();
+    tape_->record(renderer, parentTransform);
+    visitTree(*tape_, parentTransform);
+    tape_->stop();
 }
 
 void Node::visitTree(Renderer& renderer, const AffineTransform& parentTransform) {
