@@ -257,6 +257,8 @@ public:
         }
         renderer.drawQuads(*art_.sheet, nullptr, BlendFunc::normal(), quads_);
     }
+    // Records that move every step, drawn afresh.
+    bool drawIsKept() const override { return false; }
 
 private:
     const Art& art_;

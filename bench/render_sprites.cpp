@@ -1,5 +1,6 @@
 // Cost of submitting 5,000 unchanged sprites of one sheet to the window's renderer (offscreen GL): through
-// the node tree (visit, transforms, quads, batching) and the same quads handed straight to the batcher. The
+// the node tree (which sends what it kept while nothing in it changes) and the same quads handed straight to
+// the batcher. The
 // time is the main thread's CPU time of the submission alone: the scene's visit, or the one call that hands
 // the batcher the quads. The frame's clear, its draw call and the GL's work (waited for after each frame)
 // are the same for both and left out. TreeOverBare runs the two frame by frame and reports tree_over_bare.

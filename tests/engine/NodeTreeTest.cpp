@@ -16,6 +16,8 @@ class Marker : public Node {
 public:
     explicit Marker(std::string name, std::vector<std::string>* log) : log_(log) { setName(name); }
     void draw(Renderer&, const AffineTransform&) override { log_->push_back(getName()); }
+    // Every draw is logged, so none may be skipped by sending the frame before again.
+    bool drawIsKept() const override { return false; }
 
 private:
     std::vector<std::string>* log_;

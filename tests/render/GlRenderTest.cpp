@@ -65,6 +65,31 @@ TEST_F(GlRender, SpritesShowTheirColourTintOpacityAndBlend) {
     EXPECT_TRUE(colourNear(at(frame, 100, 120.5), Color4B{0, 0, 0, 255}, 0));
 }
 
+// A scene that stands still is drawn from what it sent the frame before: the pixels must be the same, and a
+// sprite that moves must move on screen on the frame it moved, and stay there once the frame is kept again.
+TEST_F(GlRender, AKeptFrameShowsAsTheFrameItWasKeptFrom) {
+    REQUIRE_GL(window);
+    auto group = Node::create();
+    group->setPosition(100, 100);
+    harness.scene()->addChild(group);
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = Sprite::create(writePicture("square" + std::to_string(i) + ".png", filled(20, 20, {255, 0, 0, 255})));
+        sprite->setPosition(i * 40, 0);
+        group->addChild(sprite);
+    }
+    const Image first = window.frame();
+    window.frame();
+    EXPECT_EQ(window.frame().rgba, first.rgba);
+    EXPECT_TRUE(colourNear(at(first, 180, 100), Color4B{255, 0, 0, 255}, 0));
+    EXPECT_TRUE(colourNear(at(first, 220, 100), Color4B{0, 0, 0, 255}, 0));
+    group->getChildren().back()->setPosition(120, 0);
+    const Image moved = window.frame();
+    EXPECT_TRUE(colourNear(at(moved, 180, 100), Color4B{0, 0, 0, 255}, 0));
+    EXPECT_TRUE(colourNear(at(moved, 220, 100), Color4B{255, 0, 0, 255}, 0));
+    window.frame();
+    EXPECT_EQ(window.frame().rgba, moved.rgba);
+}
+
 TEST_F(GlRender, ATurnedFrameIsDrawnUpright) {
     REQUIRE_GL(window);
     // A 20x10 picture with four coloured quarters, stored turned a quarter clockwise in a 10x20 sheet.

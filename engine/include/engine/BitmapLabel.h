@@ -45,7 +45,7 @@ public:
     };
     const std::vector<PlacedGlyph>& getPlacedGlyphs() const { return placed_; }
     const std::vector<std::string>& getLines() const { return lines_; }
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend);
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 

@@ -35,6 +35,8 @@ public:
     void onExit() override;
     void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
+    // The stencil is no child: what changes in it is not told to the tree.
+    bool drawIsKept() const override { return false; }
 
 private:
     NodePtr stencil_;

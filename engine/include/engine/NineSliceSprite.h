@@ -34,7 +34,7 @@ public:
     void setSpriteFrame(SpriteFramePtr frame);
     bool setSpriteFrame(const std::string& frameName);
     const SpriteFramePtr& getSpriteFrame() const { return frame_; }
-    void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
+    void setCapInsets(const Rect& capInsets);
     Rect getCapInsets() const { return capInsets_; }
     // The centre rectangle actually used: the default for an empty one, clamped to the picture.
     Rect getEffectiveCapInsets() const;
@@ -43,9 +43,9 @@ public:
     Size getPreferredSize() const { return getContentSize(); }
     void setContentSize(Size size) override;
 
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend);
     BlendFunc getBlendFunc() const { return blend_; }
-    void setProgram(ShaderProgramPtr program) { program_ = std::move(program); }
+    void setProgram(ShaderProgramPtr program);
     const ShaderProgramPtr& getProgram() const { return program_; }
 
     // The pieces as drawn: rectangles in the node's space and the texture coordinates they show.

@@ -16,6 +16,7 @@ namespace engine {
 class Node;
 class Action;
 class Renderer;
+class DrawTape;
 using NodePtr = std::shared_ptr<Node>;
 using ActionPtr = std::shared_ptr<Action>;
 
@@ -120,7 +121,7 @@ public:
 
     // --- Looks. Opacity and colour cascade to children that accept it (on by default). ---
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v);
     unsigned char getOpacity() const { return opacity_; }
     void setOpacity(unsigned char o);
     unsigned char getDisplayedOpacity() const { return displayedOpacity_; }
@@ -175,14 +176,22 @@ public:
     // Actions and timers advance only while this holds.
     bool isActive() const { return running_ && !paused_; }
 
-    // --- Drawing. visit() draws the subtree in order: children with z < 0, the node, the rest. ---
+    // --- Drawing. visit() draws the subtree in order: children with z < 0, the node, the rest. A subtree in
+    // which nothing changed since the frame before sends the renderer what it sent then, without a walk. ---
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform);
     // Draws the node's own content; world is its node-to-world transform.
     virtual void draw(Renderer& renderer, const AffineTransform& world);
+    // True when what this node's visit() and draw() send depends only on what the tree is told of (its
+    // transform, looks, visibility, children, and what its own setters mark with markDrawChanged()), so it
+    // may be sent again as it was while none of that changed. A class that overrides visit() or draw()
+    // answers for itself; false keeps every subtree around it drawn afresh each frame.
+    virtual bool drawIsKept() const { return true; }
 
 protected:
     // Hooks for drawables that must react to changes of their displayed looks.
     virtual void onDisplayedLooksChanged() {}
+    // What this node draws changed: the drawing kept by it and by every ancestor is sent no more.
+    void markDrawChanged();
 
     // Counts every change to which nodes are where in a tree (children added, removed or reordered), so
     // what is worked out from the order of drawing is worked out again only after a change.
@@ -202,7 +211,14 @@ private:
     void renumberChildren(size_t from);
     void updateDisplayedOpacity(unsigned char parentOpacity);
     void updateDisplayedColor(Color3B parentColor);
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = true;
+        markDrawChanged();
+    }
+    // The subtree drawn as it comes, each child visited in order around the node's own draw.
+    void visitTree(Renderer& renderer, const AffineTransform& parentTransform);
+    // The subtree sent from its tape, recorded onto it, or drawn as it comes, by what changed.
+    void visitKept(Renderer& renderer, const AffineTransform& parentTransform, bool changed);
 
     Node* parent_ = nullptr;
     mutable std::vector<NodePtr> children_;  // never ends in a hole
@@ -220,6 +236,13 @@ private:
     bool ignoreAnchor_ = false;
     mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;
+
+    // Something this subtree draws changed since its last visit (a new node has never been drawn).
+    bool drawChanged_ = true;
+    // What the subtree sent last, for a node with children whose drawing may be kept, made the first time
+    // it stands still; and a key of the parent transform of the last visit, to tell that it does.
+    std::unique_ptr<DrawTape> tape_;
+    uint64_t lastParentKey_ = 0;
 
     bool visible_ = true;
     unsigned char opacity_ = 255, displayedOpacity_ = 255;

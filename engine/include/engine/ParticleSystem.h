@@ -122,6 +122,8 @@ public:
 
     void onEnter() override;
     void draw(Renderer& renderer, const AffineTransform& world) override;
+    // The particles move on their own every frame.
+    bool drawIsKept() const override { return false; }
 
 private:
     void emitOne();

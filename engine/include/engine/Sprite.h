@@ -50,14 +50,14 @@ public:
     Rect getTextureRect() const;
 
     // --- Looks. ---
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    void setBlendFunc(BlendFunc blend);
     BlendFunc getBlendFunc() const { return blend_; }
     // The program stays through later frame and texture changes; null returns to the default program.
-    void setProgram(ShaderProgramPtr program) { program_ = std::move(program); }
+    void setProgram(ShaderProgramPtr program);
     const ShaderProgramPtr& getProgram() const { return program_; }
     // The program's name, or empty for the default program.
     std::string getProgramName() const;

@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -9,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "core/DrawTape.h"
 
 namespace engine {
 namespace {
@@ -19,6 +21,18 @@ uint64_t nextArrival() {
 }
 
 uint64_t g_treeRevision = 0;
+
+// Equal transforms give equal keys; two that differ almost never do, and when they do a subtree is only
+// recorded once more than it needs (what it replays is checked against the transform itself).
+uint64_t placementKey(const AffineTransform& t) {
+    uint64_t key = 0xcbf29ce484222325ull;
+    for (double v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        key = (key ^ bits) * 0x100000001b3ull;
+    }
+    return key;
+}
 
 }  // namespace
 
@@ -67,6 +81,7 @@ void Node::insertChild(NodePtr child, int localZOrder) {
     child->orderOfArrival_ = nextArrival();
     child->parent_ = this;
     ++g_treeRevision;
+    markDrawChanged();
     Node* raw = child.get();
     // Children stay sorted by z; a newcomer goes behind the siblings of its z, most often at the end.
     if (children_.empty() || children_.back()->localZOrder_ <= localZOrder) {
@@ -121,6 +136,7 @@ void Node::detachChild(size_t index, bool cleanup) {
             }
         }
         ++g_treeRevision;
+        markDrawChanged();
     }
     child->parent_ = nullptr;
     Director::instance().releaseLater(std::move(child));
@@ -181,6 +197,7 @@ void Node::setLocalZOrder(int z) {
     NodePtr self = siblings[from];
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     ++g_treeRevision;
+    parent_->markDrawChanged();
     localZOrder_ = z;
     orderOfArrival_ = nextArrival();
     auto at = std::upper_bound(siblings.begin(), siblings.end(), z,
@@ -193,6 +210,8 @@ void Node::setLocalZOrder(int z) {
 // --- Geometry ---
 
 void Node::setPosition(Vec2 p) {
+    // Most nodes are placed again each frame where they stood; that changes nothing drawn.
+    if (p == position_) return;
     position_ = p;
     markTransformDirty();
 }
@@ -276,7 +295,9 @@ void Node::setOpacity(unsigned char o) {
 }
 
 void Node::updateDisplayedOpacity(unsigned char parentOpacity) {
-    displayedOpacity_ = static_cast<unsigned char>(opacity_ * parentOpacity / 255);
+    const auto shown = static_cast<unsigned char>(opacity_ * parentOpacity / 255);
+    if (shown != displayedOpacity_) markDrawChanged();
+    displayedOpacity_ = shown;
     onDisplayedLooksChanged();
     for (auto& c : children_)
         if (c) c->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
@@ -290,9 +311,11 @@ void Node::setColor(Color3B c) {
 }
 
 void Node::updateDisplayedColor(Color3B pc) {
-    displayedColor_ = {static_cast<unsigned char>(color_.r * pc.r / 255),
-                       static_cast<unsigned char>(color_.g * pc.g / 255),
-                       static_cast<unsigned char>(color_.b * pc.b / 255)};
+    const Color3B shown{static_cast<unsigned char>(color_.r * pc.r / 255),
+                        static_cast<unsigned char>(color_.g * pc.g / 255),
+                        static_cast<unsigned char>(color_.b * pc.b / 255)};
+    if (!(shown == displayedColor_)) markDrawChanged();
+    displayedColor_ = shown;
     onDisplayedLooksChanged();
     for (auto& c : children_)
         if (c) c->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
@@ -308,6 +331,12 @@ void Node::setCascadeColorEnabled(bool on) {
     cascadeColor_ = on;
     for (auto& c : children_)
         if (c) c->updateDisplayedColor(on ? displayedColor_ : Color3B::white());
+}
+
+void Node::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    markDrawChanged();
 }
 
 bool Node::isVisibleInTree() const {
@@ -403,8 +432,53 @@ void Node::resume() { paused_ = false; }
 
 // --- Drawing ---
 
+void Node::markDrawChanged() {
+    // Up to the root every time: a node whose subtree was not visited (hidden, or sent from a tape) may hold
+    // a stale mark, so no mark met on the way says its ancestors know.
+    for (Node* n = this; n; n = n->parent_) n->drawChanged_ = true;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!visible_) return;
+    const bool changed = drawChanged_;
+    drawChanged_ = false;
+    if (changed && tape_) tape_->clear();
+    if (children_.empty() || !renderer.isDrawing()) {
+        if (DrawTape::recording() && !drawIsKept()) DrawTape::spoilRecording();
+        visitTree(renderer, parentTransform);
+    } else if (!drawIsKept()) {
+        DrawTape::spoilRecording();
+        tape_.reset();
+        visitTree(renderer, parentTransform);
+    } else {
+        visitKept(renderer, parentTransform, changed);
+    }
+}
+
+// A subtree is recorded on the first visit that finds it as it was, under the parent transform of the visit
+// before: one that changes or moves every frame is drawn as it comes, and never pays for a recording nor
+// for the memory of one.
+void Node::visitKept(Renderer& renderer, const AffineTransform& parentTransform, bool changed) {
+    const uint64_t placed = placementKey(parentTransform);
+    const bool steady = !changed && placed == lastParentKey_;
+    lastParentKey_ = placed;
+    if (!steady) {
+        if (tape_) tape_->clear();
+        visitTree(renderer, parentTransform);
+        return;
+    }
+    if (tape_ && tape_->replay(renderer, parentTransform)) return;
+    if (tape_ && tape_->spoiled()) {
+        visitTree(renderer, parentTransform);
+        return;
+    }
+    if (!tape_) tape_ = std::make_unique<DrawTape>();
+    tape_->record(renderer, parentTransform);
+    visitTree(*tape_, parentTransform);
+    tape_->stop();
+}
+
+void Node::visitTree(Renderer& renderer, const AffineTransform& parentTransform) {
     const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
     if (holes_ > 0) closeHoles();
     // Index loop: a draw may not remove nodes, but a child list that shrinks must not be overrun.

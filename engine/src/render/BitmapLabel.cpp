@@ -58,10 +58,16 @@ double BitmapLabel::measure(std::u32string_view run) const {
     return pen;
 }
 
+void BitmapLabel::setBlendFunc(BlendFunc blend) {
+    blend_ = blend;
+    markDrawChanged();
+}
+
 void BitmapLabel::layout() {
     lines_.clear();
     placed_.clear();
     pagesFound_ = false;
+    markDrawChanged();
     if (!font_) {
         lines_.push_back(text_);
         setContentSize({});

@@ -89,6 +89,7 @@ void Label::setHorizontalAlignment(TextHAlignment alignment) {
     if (alignment == alignment_) return;
     alignment_ = alignment;
     textureDirty_ = true;
+    markDrawChanged();
 }
 
 void Label::layout() {
@@ -109,6 +110,7 @@ void Label::layout() {
     const bool empty = text_.empty();
     setContentSize(empty ? Size{} : Size{widest, lineHeight_ * double(lines_.size())});
     textureDirty_ = true;
+    markDrawChanged();
 }
 
 void Label::renderTexture() {

@@ -54,7 +54,23 @@ NineSliceSpritePtr NineSliceSprite::create(const std::string& file, const Rect& 
 void NineSliceSprite::setSpriteFrame(SpriteFramePtr frame) {
     frame_ = std::move(frame);
     piecesFor_ = {};  // a new frame may live where the old one did
+    markDrawChanged();
     if (!sizeSet_) Node::setContentSize(getOriginalSize());
+}
+
+void NineSliceSprite::setCapInsets(const Rect& capInsets) {
+    capInsets_ = capInsets;
+    markDrawChanged();
+}
+
+void NineSliceSprite::setBlendFunc(BlendFunc blend) {
+    blend_ = blend;
+    markDrawChanged();
+}
+
+void NineSliceSprite::setProgram(ShaderProgramPtr program) {
+    program_ = std::move(program);
+    markDrawChanged();
 }
 
 bool NineSliceSprite::setSpriteFrame(const std::string& frameName) {

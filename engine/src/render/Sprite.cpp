@@ -51,6 +51,7 @@ SpritePtr Sprite::createWithTexture(TexturePtr texture) { return make<Sprite>(wh
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
     frame_ = std::move(frame);
     quadFor_.frame = nullptr;  // a new frame may live where the old one did
+    markDrawChanged();
     setContentSize(frame_ ? frame_->getOriginalSize() : Size{});
 }
 
@@ -85,6 +86,28 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 Rect Sprite::getTextureRect() const { return frame_ ? frame_->getRect() : Rect{}; }
+
+void Sprite::setFlippedX(bool flipped) {
+    if (flipped == flippedX_) return;
+    flippedX_ = flipped;
+    markDrawChanged();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    if (flipped == flippedY_) return;
+    flippedY_ = flipped;
+    markDrawChanged();
+}
+
+void Sprite::setBlendFunc(BlendFunc blend) {
+    blend_ = blend;
+    markDrawChanged();
+}
+
+void Sprite::setProgram(ShaderProgramPtr program) {
+    program_ = std::move(program);
+    markDrawChanged();
+}
 
 std::string Sprite::getProgramName() const { return program_ ? program_->getName() : std::string{}; }
 

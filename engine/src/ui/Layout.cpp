@@ -134,9 +134,25 @@ void Layout::alignRelative() {
 
 // --- Background ---
 
-void Layout::setBackgroundColor(Color3B color) { backgroundColor_ = color; }
+void Layout::setBackgroundColor(Color3B color) {
+    backgroundColor_ = color;
+    markDrawChanged();
+}
 
-void Layout::setBackgroundColorOpacity(unsigned char opacity) { backgroundOpacity_ = opacity; }
+void Layout::setBackgroundColorOpacity(unsigned char opacity) {
+    backgroundOpacity_ = opacity;
+    markDrawChanged();
+}
+
+void Layout::removeBackgroundColor() {
+    backgroundColor_.reset();
+    markDrawChanged();
+}
+
+void Layout::setClippingEnabled(bool enabled) {
+    clipping_ = enabled;
+    markDrawChanged();
+}
 
 bool Layout::setBackgroundImage(const std::string& name, TextureResType type) {
     if (!background_) background_ = std::make_unique<detail::Picture>(*this, kRendererZ);

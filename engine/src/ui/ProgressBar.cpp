@@ -37,7 +37,17 @@ void ProgressBar::setScale9Enabled(bool enabled) {
 
 void ProgressBar::setCapInsets(const Rect& capInsets) { picture_->setCapInsets(capInsets); }
 
-void ProgressBar::setPercent(double percent) { percent_ = std::clamp(percent, 0.0, 100.0); }
+void ProgressBar::setPercent(double percent) {
+    const double clamped = std::clamp(percent, 0.0, 100.0);
+    if (clamped == percent_) return;
+    percent_ = clamped;
+    markDrawChanged();
+}
+
+void ProgressBar::setDirection(Direction direction) {
+    direction_ = direction;
+    markDrawChanged();
+}
 
 void ProgressBar::onSizeChanged() { picture_->fit(getContentSize()); }
 

@@ -30,6 +30,8 @@ public:
 
     void onEnter() override;
     void draw(engine::Renderer& renderer, const engine::AffineTransform& world) override;
+    // The bullets are records that move every step, not nodes that tell the tree.
+    bool drawIsKept() const override { return false; }
 
 private:
     void addQuad(const Bullet& b, const engine::AffineTransform& world, unsigned char nodeOpacity);

@@ -39,7 +39,7 @@ public:
     // --- Background ---
     void setBackgroundColor(Color3B color);
     void setBackgroundColorOpacity(unsigned char opacity);
-    void removeBackgroundColor() { backgroundColor_.reset(); }
+    void removeBackgroundColor();
     std::optional<Color3B> getBackgroundColor() const { return backgroundColor_; }
     unsigned char getBackgroundColorOpacity() const { return backgroundOpacity_; }
     // An empty name removes the picture. False (logged) when it cannot be found.
@@ -51,7 +51,7 @@ public:
     Node* getBackgroundImageRenderer() const;
 
     // --- Clipping ---
-    void setClippingEnabled(bool enabled) { clipping_ = enabled; }
+    void setClippingEnabled(bool enabled);
     bool isClippingEnabled() const { return clipping_; }
     // The panel's box on screen.
     Rect getWorldRect() const;

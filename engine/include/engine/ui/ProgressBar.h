@@ -32,7 +32,7 @@ public:
     // Kept within 0..100.
     void setPercent(double percent);
     double getPercent() const { return percent_; }
-    void setDirection(Direction direction) { direction_ = direction; }
+    void setDirection(Direction direction);
     Direction getDirection() const { return direction_; }
     // The part of the content box that is shown, in the bar's space.
     Rect getFillRect() const;

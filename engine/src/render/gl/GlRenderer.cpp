@@ -217,7 +217,10 @@ void GlRenderer::beginFrame(Size visible) {
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The depth buffer, never tested, shares its memory with the stencil: cleared together they are one fill
+    // of the buffer, where the stencil alone is a masked one that reads every pixel first.
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void GlRenderer::endFrame() {
@@ -283,9 +286,16 @@ void GlRenderer::drawQuads(const Texture& texture, const ShaderProgram* program,
     if (!vertices_.empty() && !(next == pending_)) flush();
     pending_ = next;
     if (writingStencil_ && clipOverflow_ == 0 && !clips_.empty()) noteStencilDrawn(quads);
-    for (const Quad& q : quads) {
+    // A quad is its four corners in the order the buffer takes them: runs go in whole, as many as a draw
+    // call can index at a time.
+    static_assert(sizeof(Quad) == 4 * sizeof(QuadVertex));
+    const auto* corners = reinterpret_cast<const QuadVertex*>(quads.data());
+    for (size_t left = quads.size(); left > 0;) {
         if (vertices_.size() / 4 >= kMaxQuadsPerDraw) flush();
-        vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
+        const size_t take = std::min(left, kMaxQuadsPerDraw - vertices_.size() / 4);
+        vertices_.insert(vertices_.end(), corners, corners + take * 4);
+        corners += take * 4;
+        left -= take;
     }
     stats_.quads += quads.size();
 }
