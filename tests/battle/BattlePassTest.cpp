@@ -149,6 +149,38 @@ TEST_F(BattlePass, ARamHarmsBothUnlessThePlaneIsShieldedOrBlinking) {
     }
 }
 
+// The battle keeps what took the plane's hit points, by bullets, beams and rams, counting only what a hit took:
+// a shield takes nothing and the last hit no more than was left.
+TEST_F(BattlePass, ThePlaneKeepsWhatTookItsHitPoints) {
+    startWith(1, {320, 800}, 1000);
+    enemy(0).beams = {{Rect(300, 0, 40, 1140), 20, true}};
+    enemy(0).ram = 30;
+    enemy(0).pos = {320, 250};
+    FakeBullets::Record bullet;
+    bullet.position = {320, 250};
+    bullet.attack = 5;
+    cast->enemy->add(bullet);
+    step();
+    EXPECT_EQ(view().wear().beams, 20);
+    EXPECT_EQ(view().wear().rams, 30);
+    EXPECT_EQ(view().wear().bullets, 5);
+    EXPECT_EQ(plane().hp(), 45);
+
+    plane().shield = true;
+    cast->enemy->add(bullet);
+    step();
+    EXPECT_EQ(view().wear().bullets, 5) << "a shielded plane loses nothing";
+
+    plane().shield = false;
+    enemy(0).beams.clear();
+    enemy(0).pos = {100, 900};
+    bullet.attack = 500;
+    cast->enemy->add(bullet);
+    step();
+    EXPECT_EQ(plane().hp(), 0);
+    EXPECT_EQ(view().wear().bullets, 50) << "the last hit takes no more than was left";
+}
+
 // The enemy bullets after the one that hits wait a frame.
 TEST_F(BattlePass, EnemyBulletsAfterAHitWaitForTheNextStep) {
     startWith(1, {100, 900});

@@ -133,11 +133,26 @@ std::string bossesAgainstNeighbours(const std::vector<LevelPlaytest>& played) {
     return out;
 }
 
+// Per level, what took the plane's hit points, at the power and at half of it.
+std::string wearTable(const std::vector<LevelPlaytest>& played) {
+    std::string out =
+        "\n== What took the hit points: mean percent of the plane's lost to enemy bullets, beams and rams\n"
+        "lvl kind     | power: bullets beams  rams | half: bullets beams  rams\n";
+    for (const LevelPlaytest& p : played)
+        out += balance::printfText("%-3d %-8s |        %5.0f %5.0f %5.0f |       %5.0f %5.0f %5.0f\n", p.facts.id,
+                                   balance::levelKindName(p.facts.kind), p.atPower.meanLostToBullets(),
+                                   p.atPower.meanLostToBeams(), p.atPower.meanLostToRams(), p.atHalf.meanLostToBullets(),
+                                   p.atHalf.meanLostToBeams(), p.atHalf.meanLostToRams());
+    return out;
+}
+
 void writeLine(std::ostringstream& out, int levelId, const char* power, size_t seed, const BattleMeasure& m) {
     out << levelId << ' ' << power << ' ' << seed << ' ' << m.won << ' ' << m.finished << ' '
         << balance::printfText("%.17g %.17g %.17g %.17g %.17g ", m.planePower, m.seconds, m.hpLeft, m.meanStepUs,
                                m.worstStepUs)
-        << m.stars << ' ' << m.diamonds << ' ' << m.bombsUsed << ' ' << m.peakEnemyBullets << " |" << m.stuck << '\n';
+        << m.stars << ' ' << m.diamonds << ' ' << m.bombsUsed << ' ' << m.peakEnemyBullets << ' '
+        << balance::printfText("%.17g %.17g %.17g", m.lostToBullets, m.lostToBeams, m.lostToRams) << " |" << m.stuck
+        << '\n';
 }
 
 }  // namespace
@@ -174,6 +189,9 @@ size_t Flights::peakEnemyBullets() const {
     for (const BattleMeasure& m : battles) peak = std::max(peak, m.peakEnemyBullets);
     return peak;
 }
+double Flights::meanLostToBullets() const { return meanOf(battles, [](const BattleMeasure& m) { return m.lostToBullets; }); }
+double Flights::meanLostToBeams() const { return meanOf(battles, [](const BattleMeasure& m) { return m.lostToBeams; }); }
+double Flights::meanLostToRams() const { return meanOf(battles, [](const BattleMeasure& m) { return m.lostToRams; }); }
 double Flights::meanStepUs() const { return meanOf(battles, [](const BattleMeasure& m) { return m.meanStepUs; }); }
 double Flights::worstStepUs() const {
     double worst = 0;
@@ -241,6 +259,7 @@ std::string playtestTable(const std::vector<LevelPlaytest>& played) {
     out += "\n== At half the power\n";
     out += head;
     for (const LevelPlaytest& p : played) out += row(p, p.atHalf, p.facts.enemyPower / 2, p.facts.battleSecondsAtHalfPower());
+    out += wearTable(played);
     int wonAtPower = 0, battlesAtPower = 0, lostAtHalf = 0, battlesAtHalf = 0;
     for (const LevelPlaytest& p : played) {
         wonAtPower += p.atPower.wins();
@@ -284,7 +303,8 @@ std::vector<LevelPlaytest> fromMeasureLines(const balance::BalanceTables& tables
         std::string power, stuck;
         BattleMeasure m;
         fields >> levelId >> power >> seed >> m.won >> m.finished >> m.planePower >> m.seconds >> m.hpLeft >>
-            m.meanStepUs >> m.worstStepUs >> m.stars >> m.diamonds >> m.bombsUsed >> m.peakEnemyBullets;
+            m.meanStepUs >> m.worstStepUs >> m.stars >> m.diamonds >> m.bombsUsed >> m.peakEnemyBullets >>
+            m.lostToBullets >> m.lostToBeams >> m.lostToRams;
         const auto level = byLevel.find(levelId);
         if (!fields || level == byLevel.end() || (power != "power" && power != "half"))
             throw std::runtime_error("a battle line that does not read: " + line);

@@ -25,6 +25,7 @@ struct Flights {
     double meanDiamonds() const;
     double meanBombs() const;
     size_t peakEnemyBullets() const;
+    double meanLostToBullets() const, meanLostToBeams() const, meanLostToRams() const;
     double meanStepUs() const, worstStepUs() const;
 };
 

@@ -139,6 +139,11 @@ BattleMeasure playBattle(const BattleSetup& setup) {
                 m.peakEnemyBullets = view.peaks().enemyBullets;
                 m.diamonds = view.diamondCount();
                 m.planePower = view.plane().getPower();
+                if (const double hp = view.startHp(); hp > 0) {
+                    m.lostToBullets = 100 * view.wear().bullets / hp;
+                    m.lostToBeams = 100 * view.wear().beams / hp;
+                    m.lostToRams = 100 * view.wear().rams / hp;
+                }
                 down = view.plane().isDown();
             },
             [&] { return down || hubResult(harness) != nullptr; });

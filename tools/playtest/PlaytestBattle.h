@@ -28,6 +28,8 @@ struct BattleMeasure {
     int diamonds = 0;          // star-diamonds picked up
     int bombsUsed = 0;
     size_t peakEnemyBullets = 0;  // the most enemy bullets on screen at once
+    // Hit points lost, percent of the plane's, to enemy bullets, to beams and to rams.
+    double lostToBullets = 0, lostToBeams = 0, lostToRams = 0;
     double meanStepUs = 0, worstStepUs = 0;  // the battle step's cost, wall clock
 };
 

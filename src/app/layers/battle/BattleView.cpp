@@ -27,4 +27,5 @@ bool BattleView::bombActive() const { return battle_.bombActive_; }
 bool BattleView::enemyFireEnabled() const { return battle_.enemyFireEnabled_; }
 bool BattleView::isTracking() const { return battle_.drag_.isTracking(); }
 const BattlePeaks& BattleView::peaks() const { return battle_.peaks_; }
+const PlaneWear& BattleView::wear() const { return battle_.wear_; }
 uint64_t BattleView::steps() const { return battle_.steps_; }

@@ -11,6 +11,7 @@
 
 class MainLayer;
 struct BattlePeaks;
+struct PlaneWear;
 
 class BattleView {
 public:
@@ -43,6 +44,7 @@ public:
     bool enemyFireEnabled() const;
     bool isTracking() const;
     const BattlePeaks& peaks() const;
+    const PlaneWear& wear() const;
     uint64_t steps() const;  // battle steps run
 
 private:

@@ -39,6 +39,14 @@ struct BattlePeaks {
     size_t playerBullets = 0, enemyBullets = 0, enemies = 0, pickups = 0;
 };
 
+// What took the plane's hit points over the battle, so a level that wears the plane down can be told apart
+// by its bullets, its beams or its rams.
+enum class PlaneHitBy { Bullet, Beam, Ram };
+struct PlaneWear {
+    double bullets = 0, beams = 0, rams = 0;  // hit points lost
+    double& of(PlaneHitBy by) { return by == PlaneHitBy::Bullet ? bullets : by == PlaneHitBy::Beam ? beams : rams; }
+};
+
 class BattleGuide;
 
 class MainLayer : public engine::Layer {
@@ -94,7 +102,7 @@ private:
     void passPlayerBullets(std::optional<engine::Vec2> aim);
     void passPickups(const engine::Rect& planeBox, engine::Vec2 planePos);
     void passPlayerBeams();
-    void hitPlane(double damage);
+    void hitPlane(double damage, PlaneHitBy by);
     void hitEnemy(BattleEnemyPart& part, double damage);
     void removeInactive();
     void notePeaks();
@@ -163,6 +171,7 @@ private:
     std::vector<engine::Rect> enemyBoxes_;  // one per enemy, taken before it moves
     BattleEnemy* nearest_ = nullptr;        // of this pass
     BattlePeaks peaks_;
+    PlaneWear wear_;
     uint64_t steps_ = 0;
 
     std::optional<engine::Scheduler::Handle> stepHandle_;

@@ -3,6 +3,8 @@
 // bullets, the pickups and the plane's beams.
 #include "app/layers/battle/MainLayer.h"
 
+#include <algorithm>
+
 #include "app/sprites/PlayerBeamModel.h"
 
 namespace {
@@ -11,10 +13,12 @@ bool canBeHit(const BattleEnemyPart& part) { return part.isActive() && part.isVi
 
 }  // namespace
 
-void MainLayer::hitPlane(double damage) {
-    const bool wasFlying = plane_->hp() > 0;
+void MainLayer::hitPlane(double damage, PlaneHitBy by) {
+    const double before = plane_->hp();
     plane_->byHit(damage);
-    if (wasFlying && plane_->hp() <= 0) onPlayerDown();
+    const double lost = before - std::max(plane_->hp(), 0.0);
+    wear_.of(by) += std::max(lost, 0.0);
+    if (before > 0 && plane_->hp() <= 0) onPlayerDown();
 }
 
 void MainLayer::hitEnemy(BattleEnemyPart& part, double damage) {
@@ -65,7 +69,7 @@ void MainLayer::passEnemies(const engine::Rect& planeBox, engine::Vec2 planePos)
                     part.updateBeam(beam);
                     if (part.isBeamShining(beam) && part.beamBox(beam).intersectsRect(planeBox)) {
                         part.cancelBeam(beam);
-                        hitPlane(part.beamAttack(beam));
+                        hitPlane(part.beamAttack(beam), PlaneHitBy::Beam);
                     }
                 }
             }
@@ -79,7 +83,7 @@ void MainLayer::passEnemies(const engine::Rect& planeBox, engine::Vec2 planePos)
             if (able && part.isActive() && plane_->isActive() && !plane_->isShieldShowing() &&
                 part.getBox().intersectsRect(planeBox)) {
                 const double planeHp = plane_->hp();
-                hitPlane(enemy.attack());
+                hitPlane(enemy.attack(), PlaneHitBy::Ram);
                 hitEnemy(part, planeHp * 0.1);
             }
         }
@@ -94,7 +98,7 @@ void MainLayer::passEnemyBullets(const engine::Rect& planeBox, engine::Vec2 plan
         const std::optional<engine::Vec2> centre = bullets.run(i);
         if (bombActive_) bullets.burn(i);
         if (bullets.isActive(i) && plane_->isActive() && centre && planeBox.containsPoint(*centre)) {
-            hitPlane(bullets.attack(i));
+            hitPlane(bullets.attack(i), PlaneHitBy::Bullet);
             bullets.byHit(i);
             // The bullets after a hit wait for the next step.
             if (!bullets.isActive(i)) break;
