@@ -56,7 +56,7 @@ public:
     // Whether any piece of `weapons` holds the enemy still.
     bool isHeld() const;
     const EnemyPath& path() const { return path_; }
-    const dataEnemy::EnemyRecord& record() const { return record_; }
+    const dataEnemy::EnemyRecord& record() const { return *record_; }
     double maxHp() const { return maxHp_; }
 
     double attack = 0;  // what the plane takes on touching it
@@ -76,7 +76,6 @@ protected:
     void removeBeams();
     void flash();
 
-    dataEnemy::EnemyRecord record_;
     EnemyPath path_;
     double maxHp_ = 0;
 
