@@ -20,6 +20,16 @@ struct HpBarPictures {
     std::string back, fill;
 };
 
+// A jet's three-frame flicker, made once and kept under the jet's picture name.
+engine::AnimationPtr jetFlicker(const std::string& texture) {
+    auto& cache = engine::AnimationCache::instance();
+    if (auto flicker = cache.getAnimation(texture)) return flicker;
+    const std::string stem = texture.substr(0, 6);
+    auto flicker = engine::Animation::createWithFrameNames({stem + "0.png", stem + "1.png", stem + "2.png"}, 0.01);
+    cache.addAnimation(flicker, texture);
+    return flicker;
+}
+
 // The few bar styles' file names, spelt once rather than on every spawn.
 const HpBarPictures& hpBarPictures(int style) {
     static std::unordered_map<int, HpBarPictures> named;
@@ -111,16 +121,17 @@ bool Enemy::initPlane(std::optional<double> hpFactor) {
     return true;
 }
 
+void Enemy::prepareKind(int enemyId) {
+    const EnemyRow row = enemyRow(enemyId);
+    if (!row) return;
+    for (const dataEnemy::Jet& jet : row->texture.jets) jetFlicker(jet.texture);
+    hpBarPictures(row->hpBar);
+}
+
 void Enemy::addJets() {
     const engine::Size size = getContentSize();
-    auto& cache = engine::AnimationCache::instance();
     for (const dataEnemy::Jet& jet : record_->texture.jets) {
-        auto flicker = cache.getAnimation(jet.texture);
-        if (!flicker) {
-            const std::string stem = jet.texture.substr(0, 6);
-            flicker = engine::Animation::createWithFrameNames({stem + "0.png", stem + "1.png", stem + "2.png"}, 0.01);
-            cache.addAnimation(flicker, jet.texture);
-        }
+        auto flicker = jetFlicker(jet.texture);
         auto sprite = engine::Sprite::createWithSpriteFrameName(jet.texture + ".png");
         sprite->setPosition(size.width / 2 + jet.x, size.height / 2 + jet.y);
         sprite->setRotation(jet.angle);

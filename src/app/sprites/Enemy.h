@@ -43,6 +43,10 @@ public:
                                                const std::vector<std::string>& changeBones, Boss& boss,
                                                double hpFactor, std::optional<double> bulletAttackFactor);
 
+    // Reads the record of an enemy kind a battle will spawn and makes its jets' flicker, so the kind's first
+    // spawn reads and builds nothing more than the later ones. An unknown kind is left to its spawn to log.
+    static void prepareKind(int enemyId);
+
     // One frame of flight: nothing unless active, nor while any piece of `weapons` holds.
     virtual void run();
     std::size_t fire(double tx, double ty, BulletArray& out, engine::Random& random) override;
