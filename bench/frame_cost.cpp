@@ -3,6 +3,7 @@
 // window's renderer (offscreen GL). Two screens:
 //   Hub         the main menu standing after its entrance, 240 frames;
 //   BattlePeak  level 51 flown by the autopilot with its HUD; the 60 frames with the most enemy bullets.
+//   BattleWholeLevel51  the same flight, every frame of it: what spawning and drops cost besides the peak.
 // The time is the main thread's CPU time a frame (manual time); counters: allocs_per_frame (heap
 // allocations), file_calls_per_frame (questions to the file system through the engine's file helper), and
 // for the battle the enemy bullets alive in the window. The window's runs add peak_rss_mb, the most memory
@@ -138,35 +139,47 @@ void hubFrames(benchmark::State& state, bool inWindow) {
     }
 }
 
-// The whole level, frame by frame; then the window of frames with the most enemy bullets.
+// Level 51 flown to its end by the autopilot, frame by frame; false (the benchmark skipped) when it cannot.
+bool flyLevel(benchmark::State& state, Game& game, std::vector<FrameCost>& frames, size_t& peakBullets) {
+    if (!game.ok()) {
+        state.SkipWithError("no GL context can be made here");
+        return false;
+    }
+    const auto info = dataLevel::getLevelInfo(kLevel);
+    MyApp::enterLoadingScene(kLevel, info ? info->enemyPower : 0);
+    frames.reserve(60 * 60 * 20);
+    auto battle = [&]() -> MainLayer* {
+        auto* scene = dynamic_cast<MainScene*>(game.harness.scene());
+        return scene && !game.harness.director().isChangingScene() ? scene->battle() : nullptr;
+    };
+    game.harness.stepUntil([&] { return battle() != nullptr; }, 60 * 60, "the battle");
+    if (!battle()) {
+        state.SkipWithError("the battle did not start");
+        return false;
+    }
+    autopilot::Autopilot pilot({.maxFrames = 60 * 60 * 20});
+    const auto outcome = pilot.fly(
+        [&] {
+            if (battle()->view().plane().isDown()) sendBattleEvent(kMainLayerEvent, {"cbtLife", std::nullopt});
+            FrameCost f = measureFrame();
+            if (MainLayer* after = battle()) {
+                f.enemyBullets = after->view().enemyBullets().size();
+                peakBullets = after->view().peaks().enemyBullets;
+            }
+            if (frames.size() < frames.capacity()) frames.push_back(f);
+        },
+        [&] { return !battle() || battle()->view().victoryShown(); }, [&] { return battle(); });
+    if (!outcome.finished) state.SkipWithError(outcome.report.c_str());
+    return outcome.finished;
+}
+
+// The window of frames with the most enemy bullets.
 void battlePeakFrames(benchmark::State& state, bool inWindow) {
     for (auto _ : state) {
         Game game(inWindow);
-        if (!game.ok()) return state.SkipWithError("no GL context can be made here");
-        const auto info = dataLevel::getLevelInfo(kLevel);
-        MyApp::enterLoadingScene(kLevel, info ? info->enemyPower : 0);
         std::vector<FrameCost> frames;
-        frames.reserve(60 * 60 * 20);
-        auto battle = [&]() -> MainLayer* {
-            auto* scene = dynamic_cast<MainScene*>(game.harness.scene());
-            return scene && !game.harness.director().isChangingScene() ? scene->battle() : nullptr;
-        };
-        game.harness.stepUntil([&] { return battle() != nullptr; }, 60 * 60, "the battle");
-        if (!battle()) return state.SkipWithError("the battle did not start");
         size_t peakBullets = 0;
-        autopilot::Autopilot pilot({.maxFrames = 60 * 60 * 20});
-        const auto outcome = pilot.fly(
-            [&] {
-                if (battle()->view().plane().isDown()) sendBattleEvent(kMainLayerEvent, {"cbtLife", std::nullopt});
-                FrameCost f = measureFrame();
-                if (MainLayer* after = battle()) {
-                    f.enemyBullets = after->view().enemyBullets().size();
-                    peakBullets = after->view().peaks().enemyBullets;
-                }
-                if (frames.size() < frames.capacity()) frames.push_back(f);
-            },
-            [&] { return !battle() || battle()->view().victoryShown(); }, [&] { return battle(); });
-        if (!outcome.finished) return state.SkipWithError(outcome.report.c_str());
+        if (!flyLevel(state, game, frames, peakBullets)) return;
         size_t best = 0, bestBullets = 0, bullets = 0;
         for (size_t i = 0; i < frames.size(); ++i) {
             bullets += frames[i].enemyBullets;
@@ -184,6 +197,18 @@ void battlePeakFrames(benchmark::State& state, bool inWindow) {
     }
 }
 
+// Every frame of the level, waves spawning, drops falling and the boss included.
+void BM_BattleWholeLevel51(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(false);
+        std::vector<FrameCost> frames;
+        size_t peakBullets = 0;
+        if (!flyLevel(state, game, frames, peakBullets)) return;
+        report(state, frames.data(), frames.size());
+        state.counters["peak_enemy_bullets"] = double(peakBullets);
+    }
+}
+
 void BM_HubFrame(benchmark::State& state) { hubFrames(state, false); }
 void BM_HubFrameInWindow(benchmark::State& state) { hubFrames(state, true); }
 void BM_BattlePeakFrame(benchmark::State& state) { battlePeakFrames(state, false); }
@@ -191,6 +216,7 @@ void BM_BattlePeakFrameInWindow(benchmark::State& state) { battlePeakFrames(stat
 
 BENCHMARK(BM_HubFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattlePeakFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleWholeLevel51)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubFrameInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattlePeakFrameInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

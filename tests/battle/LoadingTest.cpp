@@ -4,6 +4,8 @@
 #include "app/MyApp.h"
 #include "app/layers/battle/LoadingLayer.h"
 #include "app/layers/battle/WarningLayer.h"
+#include "app/tables/dataEnemy.h"
+#include "app/tables/dataLevel.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "config.h"
@@ -75,6 +77,28 @@ TEST_F(Loading, ASheetPartlyInUseIsWholeAgainAfterThePreload) {
     BattlePreload::forLevel(2).load();
     EXPECT_TRUE(frames.hasSpriteFrame("bao.png"));
     EXPECT_TRUE(frames.hasSpriteFrame("zou.png")) << "the frames nothing held are back with their sheet";
+}
+
+// A kind's first spawn in the fight reads and builds no more than its later ones: the preload has read the
+// records of every kind the waves name (a boss's second stage too) and made their jets' flicker.
+TEST_F(Loading, ThePreloadPreparesEveryEnemyKindOfTheWaves) {
+    const BattlePreload preload = BattlePreload::forLevel(1);
+    const auto has = [&](int kind) { return std::find(preload.enemies.begin(), preload.enemies.end(), kind) != preload.enemies.end(); };
+    EXPECT_TRUE(has(500002) && has(500003)) << "level 1 ends with boss 500002, which comes back as 500003";
+    std::vector<std::string> jets;
+    const auto level = dataLevel::getLevel(1);
+    ASSERT_TRUE(level);
+    for (const auto& wave : level->waves)
+        for (const auto& entry : wave.entries) {
+            EXPECT_TRUE(has(entry.enemyID)) << entry.enemyID;
+            if (const auto row = dataEnemy::getEnemy(entry.enemyID))
+                for (const auto& jet : row->texture.jets) jets.push_back(jet.texture);
+        }
+    ASSERT_FALSE(jets.empty()) << "level 1 has planes with jets";
+    auto& animations = engine::AnimationCache::instance();
+    for (const std::string& jet : jets) EXPECT_FALSE(animations.hasAnimation(jet)) << jet;
+    preload.load();
+    for (const std::string& jet : jets) EXPECT_TRUE(animations.hasAnimation(jet)) << jet;
 }
 
 TEST_F(Loading, TheWarningRemovesItselfAfterFourSeconds) {

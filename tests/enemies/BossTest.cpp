@@ -89,6 +89,7 @@ TEST_F(BossFight, ATwoStageBossBreaksItsPartsAndComesBackAsItsSecondRecord) {
     EXPECT_EQ(b->id, 110002);
     EXPECT_EQ(b->stage(), 2);
     EXPECT_EQ(b->hp, dataEnemy::getEnemy(110002)->hp) << "the second stage is unscaled";
+    EXPECT_EQ(b->leave().size(), dataEnemy::getEnemy(110002)->leave.size()) << "and drops what its record says";
     EXPECT_FALSE(b->weaponSet->bulletAttackFactor);
     EXPECT_EQ(b->weapons.size(), 1u);
     EXPECT_EQ(b->state, Enemy::E_STATE_INACTIVE);

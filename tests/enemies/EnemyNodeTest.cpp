@@ -50,6 +50,29 @@ TEST_F(EnemyPlane, IsBuiltFromItsRecordAtItsSpawnPointWithItsOwnGuns) {
     EXPECT_NE(plain->weaponSet, e->weaponSet) << "every enemy fires its own copy";
 }
 
+// Spawning copies no record: planes of a kind share one read of it, and each drops what its row says.
+TEST_F(EnemyPlane, PlanesOfAKindShareTheirRecordAndDropWhatItsRowSays) {
+    struct Case {
+        int id, position;
+    };
+    for (const Case c : {Case{10001, 9}, Case{32090, 3}, Case{20001, 12}}) {
+        SCOPED_TRACE(c.id);
+        auto a = add(c.id, c.position), b = add(c.id, c.position);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(&a->record(), &b->record());
+        const auto row = dataEnemy::getEnemy(c.id);
+        ASSERT_EQ(a->leave().size(), row->leave.size());
+        for (size_t i = 0; i < row->leave.size(); ++i) {
+            EXPECT_EQ(a->leave()[i].rewardID, row->leave[i].rewardID);
+            EXPECT_EQ(a->leave()[i].rewardProbability, row->leave[i].rewardProbability);
+        }
+        EXPECT_EQ(a->record().texture.jets.size(), row->texture.jets.size());
+        EXPECT_NE(a->weaponSet, b->weaponSet) << "the guns' clocks stay each plane's own";
+        a->byHit(a->hp);
+        EXPECT_EQ(b->hp, row->hp) << "a hit on one is not a hit on the other";
+    }
+}
+
 TEST_F(EnemyPlane, ItsBeamsSitOnThePictureCentreAndHoldItsGuns) {
     auto e = add(32090, 3);
     ASSERT_TRUE(e);

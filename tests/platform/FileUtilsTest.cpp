@@ -61,6 +61,7 @@ TEST_F(FileUtilsTest, RelativeNamesResolveThroughSearchPathsInOrderThenAsGiven) 
         SCOPED_TRACE(c.name);
         files.setSearchPaths(c.searchPaths);
         const std::string found = files.locate(c.name);
+        EXPECT_EQ(files.resolvedPath(c.name), found) << "the view names the file locate finds";
         if (c.expected.empty()) {
             EXPECT_EQ(found, "");
             EXPECT_FALSE(files.hasFile(c.name));
@@ -92,6 +93,7 @@ TEST_F(FileUtilsTest, AFoundNameIsRememberedUntilTheSearchPathsOrTheFilesChangeH
     EXPECT_GT(callsFor([&] { EXPECT_EQ(files.readText("y.txt"), "b/y"); }), 1u) << "looked for, then read";
     EXPECT_EQ(callsFor([&] { EXPECT_TRUE(files.hasFile("y.txt")); }), 0u);
     EXPECT_EQ(callsFor([&] { EXPECT_EQ(files.locate("y.txt"), (dir.path() / "b/y.txt").string()); }), 0u);
+    EXPECT_EQ(callsFor([&] { EXPECT_EQ(files.resolvedPath("y.txt"), (dir.path() / "b/y.txt").string()); }), 0u);
 
     // A name not found is looked for again: the file may come later.
     EXPECT_FALSE(files.hasFile("later.txt"));
@@ -102,6 +104,7 @@ TEST_F(FileUtilsTest, AFoundNameIsRememberedUntilTheSearchPathsOrTheFilesChangeH
     files.addSearchPath("a", true);
     EXPECT_EQ(files.readText("x.txt"), "a/x");
     files.setSearchPaths({"b"});
+    EXPECT_EQ(files.resolvedPath("x.txt"), (dir.path() / "b/x.txt").string());
     EXPECT_EQ(files.readText("x.txt"), "b/x");
     files.setResourceRoot(other.path().string());
     EXPECT_EQ(files.readText("x.txt"), "other/x");

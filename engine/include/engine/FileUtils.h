@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/NameHash.h"
+
 namespace engine {
 
 class FileUtils {
@@ -44,6 +46,10 @@ public:
     // until the search paths change or a file is removed or renamed here; one not found is looked for again.
     std::string locate(std::string_view name) const;
     bool hasFile(std::string_view name) const;  // never logs
+    // The same path without a copy, for looking a file's entry up in a cache: a view of the name itself
+    // when it is absolute, of the remembered path otherwise; empty when it exists nowhere (never logs).
+    // Use it at once: it lasts only until the search paths change or a file is removed or renamed here.
+    std::string_view resolvedPath(std::string_view name) const;
 
     // Whether a missing file is logged; off for files that are expected to be missing, such as a first save.
     void setPopupNotify(bool notify) { popupNotify_ = notify; }
@@ -85,11 +91,6 @@ public:
     static uint64_t fileSystemCalls();
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-
     std::string resolve(std::string_view name) const;
     std::string search(std::string_view name) const;
     void forgetFound() const { found_.clear(); }
@@ -100,7 +101,7 @@ private:
     std::string appName_ = "game";
     bool popupNotify_ = true;
     WriteGate writeGate_;
-    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> found_;
+    mutable NameMap<std::string> found_;
 };
 
 // The folder of a resource path with its closing '/' ("ui/a.png" -> "ui/"), or "" for a bare name: files

@@ -7,9 +7,11 @@
 // from and reads that sheet again when the frame is next asked for, so a screen (or a skeleton cached
 // before the clearing) finds its pictures whatever the screens before it cleared.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/NameHash.h"
 #include "engine/SpriteFrame.h"
 
 namespace engine {
@@ -23,12 +25,13 @@ public:
 
     // Reads the sheet and adds its frames. The texture defaults to the sheet's metadata textureFileName,
     // looked up beside the sheet. False (logged) when the sheet or its texture cannot be read; a broken
-    // frame entry is logged and skipped. A sheet already added is not read again.
-    bool loadSheet(const std::string& plistPath, const std::string& texturePath = {});
+    // frame entry is logged and skipped. A sheet already added is not read again, and asking for it costs
+    // no copy of its path, so spawning sprites may ask each time.
+    bool loadSheet(std::string_view plistPath, const std::string& texturePath = {});
     // Reads the sheet's frames onto a texture already loaded.
-    bool loadSheet(const std::string& plistPath, TexturePtr texture);
+    bool loadSheet(std::string_view plistPath, TexturePtr texture);
     void addSpriteFrame(SpriteFramePtr frame, const std::string& name);
-    bool isSheetLoaded(const std::string& plistPath) const;
+    bool isSheetLoaded(std::string_view plistPath) const;
 
     // Null when there is no frame of that name (not logged: callers use this to test for a frame). A frame
     // cleared as unused comes back with its sheet, read again.
@@ -51,9 +54,10 @@ private:
         std::string plist, texture;
     };
 
-    std::string sheetKey(const std::string& plistPath) const;
+    // Where the sheet was found, or the path as given; a view to use at once (FileUtils::resolvedPath).
+    std::string_view sheetKey(std::string_view plistPath) const;
     void addSheet(const std::string& key, SpriteSheet sheet, const TexturePtr& texture);
-    void forgetCleared(const std::string& key);
+    void forgetCleared(std::string_view key);
     // The frame no longer counts as its sheet's.
     void disown(const std::string& name);
 
@@ -61,10 +65,10 @@ private:
     // Which sheet added each frame name, and the names each sheet added (a sheet thinned by the clearing is
     // gone from sheets_, while its frames still in use keep their owner).
     std::unordered_map<std::string, std::string> owner_;
-    std::unordered_map<std::string, std::vector<std::string>> sheets_;
+    NameMap<std::vector<std::string>> sheets_;
     // Frames cleared as unused, by name, with the sheet that holds them; and where each sheet came from.
     std::unordered_map<std::string, std::string> cleared_;
-    std::unordered_map<std::string, SheetSource> sources_;
+    NameMap<SheetSource> sources_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/NameHash.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ private:
     struct AsyncJob;
     void finishAsync(AsyncJob& job);
 
-    std::unordered_map<std::string, TexturePtr> textures_;
+    NameMap<TexturePtr> textures_;
     std::unique_ptr<Loader> loader_;
 };
 

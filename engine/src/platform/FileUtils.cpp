@@ -111,13 +111,15 @@ void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     forgetFound();
 }
 
-std::string FileUtils::resolve(std::string_view name) const {
+std::string FileUtils::resolve(std::string_view name) const { return std::string(resolvedPath(name)); }
+
+std::string_view FileUtils::resolvedPath(std::string_view name) const {
     if (name.empty()) return {};
-    if (name.front() == '/') return isFile(fs::path(name)) ? std::string(name) : std::string{};
+    if (name.front() == '/') return isFile(fs::path(name)) ? name : std::string_view{};
     if (auto known = found_.find(name); known != found_.end()) return known->second;
     std::string path = search(name);
-    if (!path.empty()) found_.emplace(std::string(name), path);
-    return path;
+    if (path.empty()) return {};
+    return found_.emplace(std::string(name), std::move(path)).first->second;
 }
 
 std::string FileUtils::search(std::string_view name) const {

@@ -41,17 +41,16 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 
 void SpriteFrameCache::resetInstance() { slot().reset(); }
 
-std::string SpriteFrameCache::sheetKey(const std::string& plistPath) const {
-    const std::string full = FileUtils::instance().hasFile(plistPath)
-                                 ? FileUtils::instance().locate(plistPath) : std::string{};
+std::string_view SpriteFrameCache::sheetKey(std::string_view plistPath) const {
+    const std::string_view full = FileUtils::instance().resolvedPath(plistPath);
     return full.empty() ? plistPath : full;
 }
 
-bool SpriteFrameCache::isSheetLoaded(const std::string& plistPath) const { return sheets_.count(sheetKey(plistPath)) != 0; }
+bool SpriteFrameCache::isSheetLoaded(std::string_view plistPath) const { return sheets_.contains(sheetKey(plistPath)); }
 
-bool SpriteFrameCache::loadSheet(const std::string& plistPath, const std::string& texturePath) {
-    const std::string key = sheetKey(plistPath);
-    if (sheets_.count(key)) return true;
+bool SpriteFrameCache::loadSheet(std::string_view plistView, const std::string& texturePath) {
+    if (sheets_.contains(sheetKey(plistView))) return true;
+    const std::string plistPath(plistView), key(sheetKey(plistView));
     auto sheet = readSheet(plistPath);
     if (!sheet) return false;
     // The metadata names the texture beside the sheet; without one, the sheet's own name as a PNG.
@@ -70,13 +69,13 @@ bool SpriteFrameCache::loadSheet(const std::string& plistPath, const std::string
     return true;
 }
 
-bool SpriteFrameCache::loadSheet(const std::string& plistPath, TexturePtr texture) {
+bool SpriteFrameCache::loadSheet(std::string_view plistView, TexturePtr texture) {
     if (!texture) {
-        logError("the sprite sheet " + plistPath + " was given no texture");
+        logError("the sprite sheet " + std::string(plistView) + " was given no texture");
         return false;
     }
-    const std::string key = sheetKey(plistPath);
-    if (sheets_.count(key)) return true;
+    if (sheets_.contains(sheetKey(plistView))) return true;
+    const std::string plistPath(plistView), key(sheetKey(plistView));
     auto sheet = readSheet(plistPath);
     if (!sheet) return false;
     // A texture made in code has no file to read again.
@@ -120,12 +119,12 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     return it == frames_.end() ? nullptr : it->second;
 }
 
-void SpriteFrameCache::forgetCleared(const std::string& key) {
+void SpriteFrameCache::forgetCleared(std::string_view key) {
     std::erase_if(cleared_, [&key](const auto& entry) { return entry.second == key; });
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) {
-    const std::string key = sheetKey(plistPath);
+    const std::string_view key = sheetKey(plistPath);
     // Removed on purpose: none of its frames comes back unless the sheet is added again.
     forgetCleared(key);
     auto sheet = sheets_.find(key);

@@ -24,10 +24,11 @@ std::unique_ptr<TextureCache>& slot() {
     return cache;
 }
 
-// The cache key of a path: where it was found, or the name as given when it exists nowhere.
-std::string keyFor(const std::string& path) {
-    std::string full = FileUtils::instance().hasFile(path) ? FileUtils::instance().locate(path) : "";
-    return full.empty() ? path : full;
+// The cache key of a path: where it was found, or the name as given when it exists nowhere. Looked up
+// without a copy, since sprites ask for their textures by path each time one is made.
+std::string_view keyFor(const std::string& path) {
+    const std::string_view full = FileUtils::instance().resolvedPath(path);
+    return full.empty() ? std::string_view(path) : full;
 }
 
 }  // namespace
@@ -134,8 +135,9 @@ TextureCache::TextureCache() : loader_(std::make_unique<Loader>()) {}
 TextureCache::~TextureCache() = default;
 
 TexturePtr TextureCache::addImage(const std::string& path) {
-    const std::string key = keyFor(path);
-    if (auto found = textures_.find(key); found != textures_.end()) return found->second;
+    const std::string_view found = keyFor(path);
+    if (auto cached = textures_.find(found); cached != textures_.end()) return cached->second;
+    const std::string key(found);  // kept: the file's loading may change what `found` views
     auto image = loadImageFile(path);
     if (!image) return nullptr;
     auto texture = Texture::create(std::move(*image), key);
@@ -146,8 +148,7 @@ TexturePtr TextureCache::addImage(const std::string& path) {
 
 void TextureCache::addImageInBackground(const std::string& path, LoadCallback done) {
     Director& director = Director::instance();
-    const std::string key = keyFor(path);
-    if (auto found = textures_.find(key); found != textures_.end()) {
+    if (auto found = textures_.find(keyFor(path)); found != textures_.end()) {
         director.postCompletion([texture = found->second, done = std::move(done)] {
             if (done) done(texture);
         });
@@ -230,7 +231,8 @@ void TextureCache::removeTexture(const Texture* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
-    if (textures_.erase(path) == 0) textures_.erase(keyFor(path));
+    if (textures_.erase(path) != 0) return;
+    if (auto it = textures_.find(keyFor(path)); it != textures_.end()) textures_.erase(it);
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -34,8 +34,8 @@ bool Boss::initBoss(int bossIdValue, int positionId, std::weak_ptr<engine::Node>
     random_ = &random;
     hpFactor_ = hpFactor;
     bulletAttackFactor_ = bulletAttackFactor;
-    hp = maxHp_ = stageStartHp_ = record_.hp * hpFactor;
-    boxScale_ = record_.scale;
+    hp = maxHp_ = stageStartHp_ = record_->hp * hpFactor;
+    boxScale_ = record_->scale;
     armature_ = engine::Armature::create("b" + std::to_string(bossId_.number));
     addChild(armature_);
     skeletonSize_ = armature_->getContentSize();
@@ -131,7 +131,7 @@ void Boss::breakParts() {
 
 void Boss::beginSecondStage() {
     unschedule(kEntryKey);
-    auto record = dataEnemy::getEnemy(id + 1);
+    auto record = enemyRow(id + 1);
     if (!record) {
         engine::logError("boss " + std::to_string(id) + ": no record " + std::to_string(id + 1) +
                          " for its second stage; it dies instead");
@@ -142,10 +142,9 @@ void Boss::beginSecondStage() {
     stage_ = 2;
     id += 1;
     bossId_ = bossId(id);
-    record_ = std::move(*record);
-    hp = maxHp_ = stageStartHp_ = record_.hp;
-    leave = record_.leave;
-    weaponSet = ownGuns(record_.weapon, std::nullopt);
+    record_ = std::move(record);
+    hp = maxHp_ = stageStartHp_ = record_->hp;
+    weaponSet = ownGuns(record_->weapon, std::nullopt);
     freshHPBar();
     armature_->getAnimation().playWithIndex(1);
     unable = false;

@@ -35,7 +35,7 @@ std::shared_ptr<BossPart> BossPart::newWeapon(const std::string& bone, int isLoc
                                               const std::vector<std::string>& hitBones,
                                               const std::vector<std::string>& changeBones, Boss& boss,
                                               double hpFactor, std::optional<double> bulletAttackFactor) {
-    auto record = dataEnemy::getEnemy(enemyId);
+    auto record = enemyRow(enemyId);
     engine::Bone* b = boss.armature() ? boss.armature()->getBone(bone) : nullptr;
     if (!record || !b) {
         engine::logError("boss part " + bone + " (enemy " + std::to_string(enemyId) + "): no such " +
@@ -50,7 +50,7 @@ std::shared_ptr<BossPart> BossPart::newWeapon(const std::string& bone, int isLoc
     part->isLock_ = isLock == 1;
     part->id = enemyId;
     part->hp = part->remaining_ = record->hp * hpFactor;
-    part->leave = record->leave;
+    part->record_ = record;
     part->weaponSet = ownGuns(record->weapon, bulletAttackFactor);
     const engine::Vec2 onBoss = boss.toLocal(part->getPos());
     for (const dataEnemy::EnemyBeam& beam : record->laser) {

@@ -1,6 +1,7 @@
 #include "app/sprites/Enemy.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "app/sprites/Explosion.h"
 #include "app/sprites/fire.h"
@@ -15,6 +16,29 @@ namespace {
 
 constexpr int kFlashTag = 0x7e1a;
 
+struct HpBarPictures {
+    std::string back, fill;
+};
+
+// A jet's three-frame flicker, made once and kept under the jet's picture name.
+engine::AnimationPtr jetFlicker(const std::string& texture) {
+    auto& cache = engine::AnimationCache::instance();
+    if (auto flicker = cache.getAnimation(texture)) return flicker;
+    const std::string stem = texture.substr(0, 6);
+    auto flicker = engine::Animation::createWithFrameNames({stem + "0.png", stem + "1.png", stem + "2.png"}, 0.01);
+    cache.addAnimation(flicker, texture);
+    return flicker;
+}
+
+// The few bar styles' file names, spelt once rather than on every spawn.
+const HpBarPictures& hpBarPictures(int style) {
+    static std::unordered_map<int, HpBarPictures> named;
+    auto it = named.find(style);
+    if (it != named.end()) return it->second;
+    const std::string stem = "res/enemy/hpBar/hpBar" + std::to_string(style);
+    return named.emplace(style, HpBarPictures{stem + "_0.png", stem + "_1.png"}).first->second;
+}
+
 }  // namespace
 
 std::shared_ptr<tables::WeaponSet> ownGuns(const tables::WeaponSet& guns, std::optional<double> bulletAttackFactor) {
@@ -26,40 +50,39 @@ std::shared_ptr<tables::WeaponSet> ownGuns(const tables::WeaponSet& guns, std::o
 }
 
 bool Enemy::initBase(int enemyId, int positionId, std::optional<double> bulletAttackFactor) {
-    auto record = dataEnemy::getEnemy(enemyId);
+    auto record = enemyRow(enemyId);
     auto spawn = dataEnemy::getPosition(positionId);
     if (!record || !spawn) {
         engine::logError("enemy " + std::to_string(enemyId) + " at spawn point " + std::to_string(positionId) +
                          ": no such " + (record ? "spawn point" : "enemy record"));
         return false;
     }
-    record_ = std::move(*record);
+    record_ = std::move(record);
     const engine::Size screen = engine::Director::instance().getVisibleSize();
     dataEnemy::Region region{0, screen.height, screen.width, 0};
-    if (record_.trace.shape != static_cast<int>(PathShape::Straight)) {
-        if (auto r = dataEnemy::getRegion(record_.regionID)) {
+    if (record_->trace.shape != static_cast<int>(PathShape::Straight)) {
+        if (auto r = dataEnemy::getRegion(record_->regionID)) {
             region = *r;
         } else {
-            engine::logError("enemy " + std::to_string(enemyId) + ": no region " + std::to_string(record_.regionID) +
+            engine::logError("enemy " + std::to_string(enemyId) + ": no region " + std::to_string(record_->regionID) +
                              ", flying in the whole screen");
         }
     }
-    path_ = makeEnemyPath(record_, *spawn, region, screen);
+    path_ = makeEnemyPath(*record_, *spawn, region, screen);
     setPosition(path_.pos);
     setRotation(path_.rotation);
     id = enemyId;
-    hp = maxHp_ = record_.hp;
-    attack = record_.attack;
-    isDisappear = record_.isDisappear;
-    leave = record_.leave;
-    setScale(record_.scale);
-    weaponSet = ownGuns(record_.weapon, bulletAttackFactor);
+    hp = maxHp_ = record_->hp;
+    attack = record_->attack;
+    isDisappear = record_->isDisappear;
+    setScale(record_->scale);
+    weaponSet = ownGuns(record_->weapon, bulletAttackFactor);
     weapons = {this};
     return true;
 }
 
 void Enemy::buildBeams() {
-    for (const dataEnemy::EnemyBeam& beam : record_.laser) {
+    for (const dataEnemy::EnemyBeam& beam : record_->laser) {
         auto l = EnemyLaser::newLaser(beam, weaponSet);
         l->setPosition(getContentSize().width / 2 + beam.x, getContentSize().height / 2 + beam.y);
         addChild(l, kBeamZOrder);
@@ -88,26 +111,27 @@ EnemyPtr Enemy::newEnemy(int enemyId, int positionId, std::optional<double> hpFa
 
 bool Enemy::initPlane(std::optional<double> hpFactor) {
     engine::SpriteFrameCache::instance().loadSheet(kSheet);
-    if (!setSpriteFrame(record_.texture.texture + ".png")) return false;
+    if (!setSpriteFrame(record_->texture.texture + ".png")) return false;
     const engine::Size size = getContentSize();
     buildBeams();
     for (auto& l : laser) l->setPosition(size.width / 2, size.height / 2);
     addJets();
-    if (hpFactor) hp = maxHp_ = record_.hp * *hpFactor;
+    if (hpFactor) hp = maxHp_ = record_->hp * *hpFactor;
     addHpBar();
     return true;
 }
 
+void Enemy::prepareKind(int enemyId) {
+    const EnemyRow row = enemyRow(enemyId);
+    if (!row) return;
+    for (const dataEnemy::Jet& jet : row->texture.jets) jetFlicker(jet.texture);
+    hpBarPictures(row->hpBar);
+}
+
 void Enemy::addJets() {
     const engine::Size size = getContentSize();
-    auto& cache = engine::AnimationCache::instance();
-    for (const dataEnemy::Jet& jet : record_.texture.jets) {
-        auto flicker = cache.getAnimation(jet.texture);
-        if (!flicker) {
-            const std::string stem = jet.texture.substr(0, 6);
-            flicker = engine::Animation::createWithFrameNames({stem + "0.png", stem + "1.png", stem + "2.png"}, 0.01);
-            cache.addAnimation(flicker, jet.texture);
-        }
+    for (const dataEnemy::Jet& jet : record_->texture.jets) {
+        auto flicker = jetFlicker(jet.texture);
         auto sprite = engine::Sprite::createWithSpriteFrameName(jet.texture + ".png");
         sprite->setPosition(size.width / 2 + jet.x, size.height / 2 + jet.y);
         sprite->setRotation(jet.angle);
@@ -118,11 +142,11 @@ void Enemy::addJets() {
 
 void Enemy::addHpBar() {
     const engine::Size size = getContentSize();
-    const std::string stem = "res/enemy/hpBar/hpBar" + std::to_string(record_.hpBar);
+    const HpBarPictures& pictures = hpBarPictures(record_->hpBar);
     const engine::Vec2 at{size.width / 2, size.height / 20};
-    const double scale = record_.scale != 0 ? 1 / record_.scale : 1;
-    auto back = engine::Sprite::create(stem + "_0.png");
-    auto fill = engine::ui::ProgressBar::create(stem + "_1.png", engine::ui::TextureResType::Local, 100);
+    const double scale = record_->scale != 0 ? 1 / record_->scale : 1;
+    auto back = engine::Sprite::create(pictures.back);
+    auto fill = engine::ui::ProgressBar::create(pictures.fill, engine::ui::TextureResType::Local, 100);
     for (engine::Node* n : {static_cast<engine::Node*>(back.get()), static_cast<engine::Node*>(fill.get())}) {
         n->setPosition(at);
         n->setScale(scale);
@@ -194,7 +218,7 @@ void Enemy::burn() {
 
 engine::Rect Enemy::getBox() const {
     const engine::Size size = getContentSize();
-    const double w = size.width * record_.scale / 2, h = size.height * record_.scale / 2;
+    const double w = size.width * record_->scale / 2, h = size.height * record_->scale / 2;
     const engine::Vec2 p = getPos();
     return {p.x - w / 2, p.y - h / 2, w, h};
 }

@@ -43,6 +43,10 @@ public:
                                                const std::vector<std::string>& changeBones, Boss& boss,
                                                double hpFactor, std::optional<double> bulletAttackFactor);
 
+    // Reads the record of an enemy kind a battle will spawn and makes its jets' flicker, so the kind's first
+    // spawn reads and builds nothing more than the later ones. An unknown kind is left to its spawn to log.
+    static void prepareKind(int enemyId);
+
     // One frame of flight: nothing unless active, nor while any piece of `weapons` holds.
     virtual void run();
     std::size_t fire(double tx, double ty, BulletArray& out, engine::Random& random) override;
@@ -56,7 +60,7 @@ public:
     // Whether any piece of `weapons` holds the enemy still.
     bool isHeld() const;
     const EnemyPath& path() const { return path_; }
-    const dataEnemy::EnemyRecord& record() const { return record_; }
+    const dataEnemy::EnemyRecord& record() const { return *record_; }
     double maxHp() const { return maxHp_; }
 
     double attack = 0;  // what the plane takes on touching it
@@ -76,7 +80,6 @@ protected:
     void removeBeams();
     void flash();
 
-    dataEnemy::EnemyRecord record_;
     EnemyPath path_;
     double maxHp_ = 0;
 

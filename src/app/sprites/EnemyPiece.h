@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/sprites/EnemyLaser.h"
+#include "app/sprites/EnemyRows.h"
 #include "app/tables/FiringRecords.h"
 #include "app/tables/dataEnemy.h"
 #include "engine/Geometry.h"
@@ -36,15 +38,21 @@ public:
 
     bool holds() const { return weaponSet && weaponSet->shootWait != 0; }
     bool isAlive() const { return state == E_STATE_ACTIVE; }  // in the E_STATE_ACTIVE state
+    // What it may drop when destroyed: its record's drops.
+    std::span<const dataEnemy::Drop> leave() const {
+        return record_ ? std::span<const dataEnemy::Drop>(record_->leave) : std::span<const dataEnemy::Drop>{};
+    }
 
     int id = 0;
     int state = E_STATE_ACTIVE;
     double hp = 0;
     bool unable = false;    // the battle ignores it for hits, rams and firing
     bool isRemove = false;  // to be taken away by the battle
-    std::vector<dataEnemy::Drop> leave;
     std::shared_ptr<tables::WeaponSet> weaponSet;  // its own copy, shared with its beams
     std::vector<EnemyLaserPtr> laser;
+
+protected:
+    EnemyRow record_;  // shared with every piece of its kind
 };
 
 // A copy of a record's guns for one owner: hold counter 0, and the bullet factor when one is given.

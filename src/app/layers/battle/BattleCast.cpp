@@ -174,7 +174,7 @@ public:
     bool isRemove() const override { return piece_->isRemove; }
     void reactivate() override { piece_->state = EnemyPiece::E_STATE_ACTIVE; }
     bool isDisappear() const override { return false; }
-    std::span<const dataEnemy::Drop> leave() const override { return piece_->leave; }
+    std::span<const dataEnemy::Drop> leave() const override { return piece_->leave(); }
 
 protected:
     EnemyPiece* piece_ = nullptr;

@@ -6,6 +6,7 @@
 #include "app/tables/dataLevel.h"
 #include "app/tables/levelKinds.h"
 #include "app/layers/battle/WaveSpawner.h"
+#include "app/sprites/Enemy.h"
 #include "app/sprites/EnemyLaser.h"
 #include "config.h"
 #include "engine/Animation.h"
@@ -56,6 +57,13 @@ BattlePreload BattlePreload::forLevel(int levelId) {
                             out.skeletons.push_back(file);
                     }
     }
+    // A boss comes back as the next record for its second stage.
+    if (level)
+        for (const auto& wave : level->waves)
+            for (const auto& entry : wave.entries)
+                for (const int kind : {entry.enemyID, isBossId(entry.enemyID) ? entry.enemyID + 1 : entry.enemyID})
+                    if (std::find(out.enemies.begin(), out.enemies.end(), kind) == out.enemies.end())
+                        out.enemies.push_back(kind);
     const int set = level ? level->sceneID : 1;
     out.pictures.push_back("res/scenes/bg" + std::to_string(set) + ".jpg");
     out.sheets.push_back("res/scenes/fg" + std::to_string(set) + ".plist");
@@ -86,6 +94,7 @@ void BattlePreload::load() const {
     for (const std::string& picture : pictures) engine::TextureCache::instance().addImage(picture);
     for (const std::string& track : music) engine::AudioEngine::instance().preloadMusic(track);
     for (const CachedAnimation& animation : kCachedAnimations) cacheAnimation(animation);
+    for (const int enemy : enemies) Enemy::prepareKind(enemy);
 }
 
 LoadingLayer::LoadingLayer(int levelId, int enemyPower) : levelId_(levelId), enemyPower_(enemyPower) {

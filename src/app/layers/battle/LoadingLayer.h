@@ -15,6 +15,7 @@ struct BattlePreload {
     std::vector<std::string> skeletons;  // boss armature files
     std::vector<std::string> pictures;   // into the texture cache
     std::vector<std::string> music;      // preloaded tracks
+    std::vector<int> enemies;            // the kinds of enemy the waves spawn (Enemy::prepareKind)
     // The warning sheet and the boss skeletons come for boss and elite levels and for level 1, the
     // skeletons of every boss that stands in the level's waves.
     static BattlePreload forLevel(int levelId);
