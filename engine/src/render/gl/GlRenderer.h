@@ -1,7 +1,8 @@
 #pragma once
-// The OpenGL ES 2.0 renderer. It collects the quads of a frame in draw order and issues one draw call per
-// run of quads that share texture, shader program and blend mode. It needs a current GL context for its
-// whole life; textures and programs are uploaded and compiled the first time they are drawn.
+// The OpenGL ES 2.0 renderer. It collects the quads of a frame in draw order, in runs of quads that share
+// texture, shader program and blend mode, and sends them when the frame (or a clip) needs them drawn: all
+// their vertices in one upload, then one draw call a run. It needs a current GL context for its whole
+// life; textures and programs are uploaded and compiled the first time they are drawn.
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -56,6 +57,12 @@ private:
         float alphaThreshold = 1;
         bool operator==(const State&) const = default;
     };
+    // Quads of one state waiting in vertices_: the draw indexes them from `base` (the quad the vertex
+    // attributes start at), `first` quads on.
+    struct Run {
+        State state;
+        size_t base = 0, first = 0, count = 0;
+    };
     // A box of frame-buffer pixels, origin bottom-left.
     struct PixelBox {
         GLint x = 0, y = 0;
@@ -75,8 +82,10 @@ private:
     Program* build(const std::string& what, const std::string& vertex, const std::string& fragment);
     Program* programFor(const ShaderProgram* program);
     GLuint textureName(const Texture& texture);
+    void addRun(const State& state);
     void flush();
-    void applyState();
+    void applyState(const State& state);
+    void pointAttributesAt(size_t base);
     void setStencilTest();
     void setScissorTest();
     PixelBox pixelBox(const Rect& world) const;
@@ -97,9 +106,11 @@ private:
     Program* alphaTestProgram_ = nullptr;
     TexturePtr white_;
 
-    std::vector<QuadVertex> vertices_;
-    State pending_;      // the state of the batched quads
-    State applied_;      // what the context is set to
+    std::vector<QuadVertex> vertices_;  // the waiting quads' corners, in draw order
+    std::vector<Run> runs_;
+    size_t base_ = 0;            // where the attributes of the next run start, in quads
+    size_t attributesAt_ = 0;    // the quad the context's attribute pointers start at
+    State applied_;              // what the context is set to
     bool stateKnown_ = false;
     std::vector<Clip> clips_;
     size_t stencilClips_ = 0;
