@@ -214,6 +214,7 @@ void GlRenderer::beginFrame(Size visible) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+    scissorSet_ = {};
     glEnable(GL_BLEND);
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
@@ -286,6 +287,7 @@ void GlRenderer::drawQuads(const Texture& texture, const ShaderProgram* program,
     } else {
         next.program = programFor(program);
     }
+    next.scissor = currentScissor();
     if (runs_.empty() || !(runs_.back().state == next)) addRun(next);
     if (writingStencil_ && clipOverflow_ == 0 && !clips_.empty()) noteStencilDrawn(quads);
     // A quad is its four corners in the order the buffer takes them: runs go in whole, as many as the
@@ -324,6 +326,7 @@ void GlRenderer::applyState(const State& next) {
         glBindTexture(GL_TEXTURE_2D, next.texture);
     }
     if (!stateKnown_ || !(applied_.blend == next.blend)) glBlendFunc(next.blend.src, next.blend.dst);
+    setScissor(next.scissor);
     if (!stateKnown_) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -392,14 +395,19 @@ const GlRenderer::Clip* GlRenderer::innermostScissor() const {
     return nullptr;
 }
 
-void GlRenderer::setScissorTest() {
+GlRenderer::Scissor GlRenderer::currentScissor() const {
     const Clip* clip = innermostScissor();
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
+    return clip ? Scissor{true, clip->box} : Scissor{};
+}
+
+void GlRenderer::setScissor(const Scissor& scissor) {
+    if (scissor == scissorSet_) return;
+    if (scissor.on != scissorSet_.on) {
+        if (scissor.on) glEnable(GL_SCISSOR_TEST);
+        else glDisable(GL_SCISSOR_TEST);
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(clip->box.x, clip->box.y, clip->box.width, clip->box.height);
+    if (scissor.on && !(scissor.box == scissorSet_.box)) glScissor(scissor.box.x, scissor.box.y, scissor.box.width, scissor.box.height);
+    scissorSet_ = scissor;
 }
 
 // The pixels whose centres lie inside the rectangle, as the rasteriser fills a quad.
@@ -434,11 +442,9 @@ void GlRenderer::eraseStencil(const Clip& clip) {
     // A pixel beyond the bounds on each side, for quads whose edges fall between pixel centres.
     const PixelBox box = pixelBox({clip.minX - 1.0, clip.minY - 1.0, clip.maxX - clip.minX + 2.0,
                                    clip.maxY - clip.minY + 2.0});
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
+    setScissor({true, box});
     glStencilMask(clip.bit);
     glClear(GL_STENCIL_BUFFER_BIT);
-    setScissorTest();
 }
 
 void GlRenderer::beginClip(bool inverted, float alphaThreshold) {
@@ -465,7 +471,6 @@ void GlRenderer::beginClip(bool inverted, float alphaThreshold) {
 }
 
 void GlRenderer::beginRectClip(const Rect& world) {
-    flush();
     Clip clip;
     clip.scissor = true;
     clip.box = pixelBox(world);
@@ -476,7 +481,6 @@ void GlRenderer::beginRectClip(const Rect& world) {
         clip.box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
     clips_.push_back(clip);
-    setScissorTest();
 }
 
 void GlRenderer::applyClip() {
@@ -490,6 +494,10 @@ void GlRenderer::applyClip() {
 }
 
 void GlRenderer::endClip() {
+    if (clipOverflow_ == 0 && !clips_.empty() && clips_.back().scissor) {
+        clips_.pop_back();
+        return;
+    }
     flush();
     writingStencil_ = false;
     if (clipOverflow_ > 0) {
@@ -499,10 +507,6 @@ void GlRenderer::endClip() {
     if (clips_.empty()) return;
     const Clip ended = clips_.back();
     clips_.pop_back();
-    if (ended.scissor) {
-        setScissorTest();
-        return;
-    }
     --stencilClips_;
     eraseStencil(ended);
     setStencilTest();

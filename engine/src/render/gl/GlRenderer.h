@@ -50,11 +50,26 @@ private:
         GLint alphaThreshold = -1;
         uint64_t mvpFrame = 0;  // the frame whose projection was last set
     };
+    // A box of frame-buffer pixels, origin bottom-left.
+    struct PixelBox {
+        GLint x = 0, y = 0;
+        GLsizei width = 0, height = 0;
+        bool operator==(const PixelBox&) const = default;
+    };
+    // The scissor test: off, or on with a box.
+    struct Scissor {
+        bool on = false;
+        PixelBox box;
+        bool operator==(const Scissor&) const = default;
+    };
     struct State {
         GLuint texture = 0;
         Program* program = nullptr;
         BlendFunc blend;
         float alphaThreshold = 1;
+        // Rectangle clips are the scissor each run is drawn with, so opening and closing them does not
+        // send what waits.
+        Scissor scissor;
         bool operator==(const State&) const = default;
     };
     // Quads of one state waiting in vertices_: the draw indexes them from `base` (the quad the vertex
@@ -62,11 +77,6 @@ private:
     struct Run {
         State state;
         size_t base = 0, first = 0, count = 0;
-    };
-    // A box of frame-buffer pixels, origin bottom-left.
-    struct PixelBox {
-        GLint x = 0, y = 0;
-        GLsizei width = 0, height = 0;
     };
     struct Clip {
         bool scissor = false;  // a rectangle cut by the scissor box, which owns no stencil bit
@@ -87,7 +97,8 @@ private:
     void applyState(const State& state);
     void pointAttributesAt(size_t base);
     void setStencilTest();
-    void setScissorTest();
+    Scissor currentScissor() const;
+    void setScissor(const Scissor& scissor);
     PixelBox pixelBox(const Rect& world) const;
     const Clip* innermostScissor() const;
     void noteStencilDrawn(std::span<const Quad> quads);
@@ -112,6 +123,7 @@ private:
     size_t attributesAt_ = 0;    // the quad the context's attribute pointers start at
     State applied_;              // what the context is set to
     bool stateKnown_ = false;
+    Scissor scissorSet_;         // the context's scissor test, known from the frame's start
     std::vector<Clip> clips_;
     size_t stencilClips_ = 0;
     Size visible_{1, 1};
