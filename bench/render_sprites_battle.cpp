@@ -1,12 +1,18 @@
-// A battle frame at its peak, drawn three ways in the window (offscreen GL), frame by frame in turn: through
-// the node tree (the director's drawing of the battle scene), the same calls handed straight to the
-// window's renderer (the bare batcher), and the same quads drawn by SDL's own 2D renderer in a window of
-// its own. Level 51 is flown by the autopilot three times, the same battle each time: once to find the 60
-// frames with the most enemy bullets, once to keep what the tree sends in those frames (copies of the
-// textures too), and once to draw them, so the tree is timed on each frame as it comes, with what changed
-// in it, and keeping the copies costs it nothing.
+// A battle frame at its peak, drawn in turn, frame by frame, through the node tree (the director's drawing
+// of the battle scene), as the same calls handed straight to the window's renderer (the bare batcher), and
+// as the same quads drawn by SDL's own 2D renderer, once on OpenGL ES 2 (the API the game draws with, and
+// a phone's) and once on desktop OpenGL. Level 51 is flown by the autopilot three times, the same battle
+// each time: once to find the 60 frames with the most enemy bullets, once to keep what the tree sends in
+// those frames (copies of the textures too), and once to draw them, so the tree is timed on each frame as
+// it comes, with what changed in it, and keeping the copies costs it nothing.
+// The comparison is like for like: SDL's windows are made with the same GL attributes as ours (the log
+// gives each context's depth and stencil bits), the same size, each texture filtered as the window's
+// renderer filters it, and blended by the same factors. SDL clears only the colour; our frame clears
+// depth and stencil with it, which a tiled GPU needs at a frame's start and which costs this machine's
+// software rasteriser a few per cent of the wall time. SDL draws stencil clips unclipped (it has none).
 // Each frame is timed from its start to the GL's end (wall) and in the main thread's CPU; counters give
-// both for the three, and tree_over_bare / tree_over_sdl of each.
+// both for each, tree_over_bare / tree_over_sdl (OpenGL ES) / tree_over_sdl_desktop_gl of each, and the
+// submission alone (the visit, or handing the calls over) in CPU.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -187,13 +193,18 @@ struct SdlRun {
 
 class SdlStage {
 public:
-    SdlStage() {
+    explicit SdlStage(const char* driver) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         window_ = SDL_CreateWindow("sdl", 0, 0, int(kScreen.width), int(kScreen.height), SDL_WINDOW_HIDDEN);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) return;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         name_ = info.name ? info.name : "?";
+        GLint depth = 0, stencil = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depth);
+        glGetIntegerv(GL_STENCIL_BITS, &stencil);
+        name_ += " depth " + std::to_string(depth) + " stencil " + std::to_string(stencil);
     }
     ~SdlStage() {
         for (auto& [texture, made] : textures_) SDL_DestroyTexture(made);
@@ -415,16 +426,25 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
 
         Game game(true);
         if (!game.window->ok()) return state.SkipWithError("no GL context can be made here");
+        {
+            GLint depth = 0, stencil = 0;
+            glGetIntegerv(GL_DEPTH_BITS, &depth);
+            glGetIntegerv(GL_STENCIL_BITS, &stencil);
+            logInfo("ours: depth " + std::to_string(depth) + " stencil " + std::to_string(stencil));
+        }
         Renderer& gl = game.window->renderer();
         SDL_Window* glWindow = SDL_GL_GetCurrentWindow();
         SDL_GLContext glContext = SDL_GL_GetCurrentContext();
-        SdlStage sdl;
-        if (!sdl.ok()) return state.SkipWithError("SDL's renderer cannot be made here");
-        std::vector<std::vector<SdlRun>> sdlFrames;
-        for (const SentFrame& f : sent) sdlFrames.push_back(sdl.prepare(f));
+        SdlStage sdl("opengles2"), sdlGl("opengl");
+        if (!sdl.ok() || !sdlGl.ok()) return state.SkipWithError("SDL's renderers cannot be made here");
+        std::vector<std::vector<SdlRun>> sdlFrames, sdlGlFrames;
+        for (const SentFrame& f : sent) {
+            sdlFrames.push_back(sdl.prepare(f));
+            sdlGlFrames.push_back(sdlGl.prepare(f));
+        }
         SDL_GL_MakeCurrent(glWindow, glContext);
 
-        Cost tree, bare, viaSdl, treeSubmit, bareSubmit;
+        Cost tree, bare, viaSdl, viaSdlGl, treeSubmit, bareSubmit;
         size_t quads = 0, alike = 0, drawCalls = 0, sdlRuns = 0;
         auto bareFrame = [&](const SentFrame& f) {
             gl.beginFrame(kScreen);
@@ -432,14 +452,15 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
             gl.endFrame();
             gl.finish();
         };
-        auto sdlFrame = [&](const std::vector<SdlRun>& runs) {
-            sdl.draw(runs);
+        auto sdlFrame = [&](SdlStage& stage, const std::vector<SdlRun>& runs) {
+            stage.draw(runs);
             SDL_GL_MakeCurrent(glWindow, glContext);
         };
         // The copies go up to the GPU before anything is timed.
         for (size_t i = 0; i < sent.size(); ++i) {
             bareFrame(sent[i]);
-            sdlFrame(sdlFrames[i]);
+            sdlFrame(sdl, sdlFrames[i]);
+            sdlFrame(sdlGl, sdlGlFrames[i]);
         }
         const bool flown = game.fly(
             [&](size_t frame, size_t) {
@@ -467,7 +488,8 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
                     gl.finish();
                 });
                 bareSubmit += send;
-                viaSdl += timed([&] { sdlFrame(sdlFrames[i]); });
+                viaSdl += timed([&] { sdlFrame(sdl, sdlFrames[i]); });
+                viaSdlGl += timed([&] { sdlFrame(sdlGl, sdlGlFrames[i]); });
             },
             why);
         if (!flown) return state.SkipWithError(why.c_str());
@@ -484,6 +506,9 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         state.counters["tree_over_bare_cpu"] = tree.cpu / bare.cpu;
         state.counters["tree_over_sdl"] = tree.wall / viaSdl.wall;
         state.counters["tree_over_sdl_cpu"] = tree.cpu / viaSdl.cpu;
+        state.counters["sdl_desktop_gl_wall_ms"] = viaSdlGl.wall / n * 1e3;
+        state.counters["tree_over_sdl_desktop_gl"] = tree.wall / viaSdlGl.wall;
+        state.counters["tree_over_sdl_desktop_gl_cpu"] = tree.cpu / viaSdlGl.cpu;
         // The submission alone: the scene's visit, or the calls handed to the batcher.
         state.counters["tree_submit_cpu_us"] = treeSubmit.cpu / n * 1e6;
         state.counters["bare_submit_cpu_us"] = bareSubmit.cpu / n * 1e6;
@@ -494,7 +519,7 @@ void BM_BattlePeakTreeBareSdl(benchmark::State& state) {
         // all of them when the battle flew the same.
         state.counters["frames_alike"] = double(alike);
         state.counters["stencil_clips"] = double(stencilClips);
-        logInfo("SDL's renderer: " + sdl.name());
+        logInfo("SDL's renderers: " + sdl.name() + "; " + sdlGl.name());
     }
 }
 

@@ -344,6 +344,53 @@ TEST_F(GlRender, QuadsBatchUntilTextureProgramOrBlendChanges) {
     }
 }
 
+// The frame's quads go up together when it ends: a picture repainted between two of its draws must still
+// show as it was in the first, and a frame of more quads than one draw call indexes must show every one.
+class Repainter : public Node {
+public:
+    Repainter(TexturePtr texture, Image image) : texture_(std::move(texture)), image_(std::move(image)) {}
+    void draw(Renderer&, const AffineTransform&) override { texture_->setImage(image_); }
+    bool drawIsKept() const override { return false; }
+
+private:
+    TexturePtr texture_;
+    Image image_;
+};
+
+TEST_F(GlRender, QuadsSentBeforeAPictureChangesShowItAsItWas) {
+    REQUIRE_GL(window);
+    auto before = spriteOf("shared.png", {255, 0, 0, 255}, {100, 100});
+    harness.scene()->addChild(make<Repainter>(before->getTexture(), filled(40, 40, {0, 0, 255, 255})));
+    auto after = Sprite::createWithTexture(before->getTexture());
+    after->setPosition(200, 100);
+    harness.scene()->addChild(after);
+    const Image frame = window.frame();
+    EXPECT_TRUE(colourNear(at(frame, 100, 100), Color4B{255, 0, 0, 255}, 0));
+    EXPECT_TRUE(colourNear(at(frame, 200, 100), Color4B{0, 0, 255, 255}, 0));
+}
+
+TEST_F(GlRender, AFrameOfMoreQuadsThanOneDrawIndexesShowsThemAll) {
+    REQUIRE_GL(window);
+    // 1x1 squares in rows of 640: more than 16-bit indices reach in one draw, with a blend change between
+    // the batches so a draw starts part way into the frame's vertices.
+    const std::string white = writePicture("dot.png", filled(1, 1, {255, 255, 255, 255}));
+    constexpr int kDots = 40000;
+    for (int i = 0; i < kDots; ++i) {
+        auto dot = Sprite::create(white);
+        dot->setAnchorPoint({0, 0});
+        dot->setPosition(i % 640, i / 640);
+        if (i == 20000) dot->setBlendFunc(BlendFunc::additive());
+        harness.scene()->addChild(dot);
+    }
+    const Image frame = window.frame();
+    const auto stats = window.renderer().getFrameStats();
+    EXPECT_EQ(stats.quads, size_t(kDots));
+    EXPECT_EQ(stats.drawCalls, 5u) << "two draws to the additive dot, which starts part way into a base, and two after";
+    for (int i : {0, 16382, 16383, 16384, 19999, 20000, 20001, 36383, 36384, kDots - 1})
+        EXPECT_TRUE(colourNear(at(frame, i % 640 + 0.5, i / 640 + 0.5), Color4B{255, 255, 255, 255}, 0)) << "dot " << i;
+    EXPECT_TRUE(colourNear(at(frame, kDots % 640 + 0.5, kDots / 640 + 0.5), Color4B{0, 0, 0, 255}, 0));
+}
+
 TEST_F(GlRender, AScreenshotSavesTheLastFrameAsAPng) {
     REQUIRE_GL(window);
     spriteOf("red.png", {255, 0, 0, 255}, {320, 480});

@@ -74,15 +74,22 @@ private:
     // The quad to draw under `world`: the one of the last frame while nothing it depends on has changed.
     const Quad& currentQuad(const AffineTransform& world);
 
-    // What the kept quad was made from; a sprite that stands still is drawn from it without any arithmetic.
-    struct QuadInput {
+    // What the kept shape was made from: a sprite that moves keeps its rectangle and texture coordinates.
+    struct ShapeInput {
         const SpriteFrame* frame = nullptr;
         Size textureSize, contentSize;
+        bool flippedX = false, flippedY = false;
+        bool operator==(const ShapeInput&) const = default;
+    };
+    // What the kept quad was placed and coloured by; a sprite that stands still is drawn from it without
+    // any arithmetic.
+    struct QuadInput {
         AffineTransform world;
         Color4B color;
-        bool flippedX = false, flippedY = false;
         bool operator==(const QuadInput&) const = default;
     };
+    ShapeInput shapeFor_;
+    SpriteShape shape_;
     QuadInput quadFor_;
     Quad quad_;
 

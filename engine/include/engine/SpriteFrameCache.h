@@ -6,6 +6,7 @@
 // Clearing the unused frames only frees memory: the cache remembers which sheet each cleared frame came
 // from and reads that sheet again when the frame is next asked for, so a screen (or a skeleton cached
 // before the clearing) finds its pictures whatever the screens before it cleared.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,9 @@ public:
     // Whether the frame is in memory now; a cleared one is not, though asking for it brings it back.
     bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
     size_t size() const { return frames_.size(); }
+    // Moves on with every frame added, replaced or removed, and differs between any two caches: what was
+    // looked up here holds while it stands.
+    uint64_t getRevision() const { return revision_; }
 
     // Removes the frames the sheet added (and still owns: a frame replaced by a later sheet stays).
     void removeSpriteFramesFromFile(const std::string& plistPath);
@@ -61,6 +65,10 @@ private:
     // The frame no longer counts as its sheet's.
     void disown(const std::string& name);
 
+    static uint64_t nextRevision();
+    void noteChange() { revision_ = nextRevision(); }
+
+    uint64_t revision_ = nextRevision();
     std::unordered_map<std::string, SpriteFramePtr> frames_;
     // Which sheet added each frame name, and the names each sheet added (a sheet thinned by the clearing is
     // gone from sheets_, while its frames still in use keep their owner).

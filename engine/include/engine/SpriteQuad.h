@@ -20,6 +20,13 @@ struct SpriteLook {
 
 // Where the frame's pixels are drawn inside its box (origin bottom-left, y up), trimmed margins left out.
 Rect spriteDrawnRect(const SpriteFrame& frame, const SpriteLook& look);
+// What of the quad does not move with the transform: the drawn rectangle around the anchor and the
+// texture coordinates (the look's colour is not in it).
+struct SpriteShape {
+    Rect local;
+    QuadTexCoords tex;
+};
+SpriteShape makeSpriteShape(const SpriteFrame& frame, const SpriteLook& look);
 // The quad that shows the frame under `world`; world's origin is the look's anchor point.
 Quad makeSpriteQuad(const SpriteFrame& frame, const AffineTransform& world, const SpriteLook& look);
 

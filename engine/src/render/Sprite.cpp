@@ -50,7 +50,7 @@ SpritePtr Sprite::createWithTexture(TexturePtr texture) { return make<Sprite>(wh
 
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
     frame_ = std::move(frame);
-    quadFor_.frame = nullptr;  // a new frame may live where the old one did
+    shapeFor_.frame = nullptr;  // a new frame may live where the old one did
     markDrawChanged();
     setContentSize(frame_ ? frame_->getOriginalSize() : Size{});
 }
@@ -122,11 +122,16 @@ Rect Sprite::getDrawnRect() const { return frame_ ? spriteDrawnRect(*frame_, loo
 Quad Sprite::computeQuad(const AffineTransform& world) const { return frame_ ? makeSpriteQuad(*frame_, world, look()) : Quad{}; }
 
 const Quad& Sprite::currentQuad(const AffineTransform& world) {
+    const ShapeInput shapeInput{frame_.get(), frame_->getTexture()->getContentSize(), getContentSize(), flippedX_, flippedY_};
+    const bool reshaped = !(shapeInput == shapeFor_);
+    if (reshaped) {
+        shape_ = makeSpriteShape(*frame_, look());
+        shapeFor_ = shapeInput;
+    }
     const Color3B c = getDisplayedColor();
-    const QuadInput input{frame_.get(), frame_->getTexture()->getContentSize(), getContentSize(), world,
-                          {c.r, c.g, c.b, getDisplayedOpacity()}, flippedX_, flippedY_};
-    if (!(input == quadFor_)) {
-        quad_ = computeQuad(world);
+    const QuadInput input{world, {c.r, c.g, c.b, getDisplayedOpacity()}};
+    if (reshaped || !(input == quadFor_)) {
+        quad_ = makeQuad(world, shape_.local, shape_.tex, input.color);
         quadFor_ = input;
     }
     return quad_;

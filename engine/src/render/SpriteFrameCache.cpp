@@ -84,7 +84,13 @@ bool SpriteFrameCache::loadSheet(std::string_view plistView, TexturePtr texture)
     return true;
 }
 
+uint64_t SpriteFrameCache::nextRevision() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void SpriteFrameCache::addSheet(const std::string& key, SpriteSheet sheet, const TexturePtr& texture) {
+    noteChange();
     for (const std::string& name : dropFramesOutside(sheet, texture->getContentSize()))
         logError("sprite sheet " + key + ": the frame " + name + " reaches past its texture; left out");
     std::vector<std::string>& names = sheets_[key];
@@ -100,6 +106,7 @@ void SpriteFrameCache::addSheet(const std::string& key, SpriteSheet sheet, const
 
 void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& name) {
     if (!frame) return;
+    noteChange();
     frames_[name] = std::move(frame);
     cleared_.erase(name);
     disown(name);
@@ -129,6 +136,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
     forgetCleared(key);
     auto sheet = sheets_.find(key);
     if (sheet == sheets_.end()) return;
+    noteChange();
     for (const std::string& name : sheet->second) {
         frames_.erase(name);
         owner_.erase(name);
@@ -137,7 +145,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistPath) 
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    frames_.erase(name);
+    if (frames_.erase(name) > 0) noteChange();
     cleared_.erase(name);
     disown(name);
 }
@@ -170,6 +178,7 @@ void SpriteFrameCache::dropUnusedFrames() {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    noteChange();
     frames_.clear();
     owner_.clear();
     sheets_.clear();

@@ -24,7 +24,7 @@ Rect spriteDrawnRect(const SpriteFrame& frame, const SpriteLook& look) {
     return r;
 }
 
-Quad makeSpriteQuad(const SpriteFrame& frame, const AffineTransform& world, const SpriteLook& look) {
+SpriteShape makeSpriteShape(const SpriteFrame& frame, const SpriteLook& look) {
     QuadTexCoords tex = frame.texCoords();
     if (look.flippedX) {
         std::swap(tex.bl, tex.br);
@@ -37,7 +37,12 @@ Quad makeSpriteQuad(const SpriteFrame& frame, const AffineTransform& world, cons
     const Size box = boxOf(frame, look);
     Rect drawn = spriteDrawnRect(frame, look);
     drawn.origin -= Vec2{look.anchor.x * box.width, look.anchor.y * box.height};
-    return makeQuad(world, drawn, tex, look.color);
+    return {drawn, tex};
+}
+
+Quad makeSpriteQuad(const SpriteFrame& frame, const AffineTransform& world, const SpriteLook& look) {
+    const SpriteShape shape = makeSpriteShape(frame, look);
+    return makeQuad(world, shape.local, shape.tex, look.color);
 }
 
 }  // namespace engine

@@ -38,14 +38,26 @@ const engine::SpriteFrame* BulletBatchNode::frameOf(const Bullet& b) const {
 void BulletBatchNode::addQuad(const Bullet& b, const engine::AffineTransform& world, unsigned char nodeOpacity) {
     const engine::SpriteFrame* frame = frameOf(b);
     if (!frame || !frame->getTexture()) return;
-    engine::Placement place;
-    place.position = b.position;
-    place.rotationX = place.rotationY = b.rotation;
-    place.scaleX = b.scaleX;
-    place.scaleY = b.scaleY;
-    engine::SpriteLook look;
-    look.color.a = static_cast<unsigned char>(b.opacity * nodeOpacity / 255);
-    quads_.push_back(engine::makeSpriteQuad(*frame, world.concat(place.toTransform()), look));
+    // Bullets of a volley share their picture, turn and scale: what follows from those is worked out once
+    // for a run of them, and each bullet only moves it to where it is.
+    const engine::Size textureSize = frame->getTexture()->getContentSize();
+    if (frame != memo_.frame || !(textureSize == memo_.textureSize)) {
+        memo_.frame = frame;
+        memo_.textureSize = textureSize;
+        memo_.shape = engine::makeSpriteShape(*frame, {});
+    }
+    if (b.rotation != memo_.rotation || b.scaleX != memo_.scaleX || b.scaleY != memo_.scaleY) {
+        engine::Placement place;
+        place.rotationX = place.rotationY = memo_.rotation = b.rotation;
+        place.scaleX = memo_.scaleX = b.scaleX;
+        place.scaleY = memo_.scaleY = b.scaleY;
+        memo_.turn = place.toTransform();
+    }
+    engine::AffineTransform placed = memo_.turn;
+    placed.tx = b.position.x;
+    placed.ty = b.position.y;
+    const auto alpha = static_cast<unsigned char>(b.opacity * nodeOpacity / 255);
+    quads_.push_back(engine::makeQuad(world.concat(placed), memo_.shape.local, memo_.shape.tex, {255, 255, 255, alpha}));
     textures_.push_back(frame->getTexture().get());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteQuad.h"
 
 class BulletBatchNode : public engine::Node {
 public:
@@ -38,7 +39,17 @@ private:
     // The picture a bullet shows now; null when it has none.
     const engine::SpriteFrame* frameOf(const Bullet& b) const;
 
+    // What the last quad's picture, turn and scale gave.
+    struct Memo {
+        const engine::SpriteFrame* frame = nullptr;
+        engine::Size textureSize;
+        engine::SpriteShape shape;
+        double rotation = 0, scaleX = 1, scaleY = 1;
+        engine::AffineTransform turn;
+    };
+
     BulletArray bullets_;
+    Memo memo_;
     std::vector<engine::Quad> quads_;
     std::vector<const engine::Texture*> textures_;  // the texture of each quad
 };

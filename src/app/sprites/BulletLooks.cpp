@@ -28,6 +28,7 @@ struct Registry {
     std::vector<engine::SpriteFramePtr> burst;
     double burstSeconds = kBurstSeconds;
     size_t burstCacheSeen = SIZE_MAX;
+    uint64_t cacheRevisionSeen = 0;  // the frame cache's revision the looks were last checked against
 };
 
 Registry& registry() {
@@ -110,7 +111,11 @@ const std::vector<engine::SpriteFramePtr>& burstFrames() {
 void refresh() {
     Registry& r = registry();
     auto& cache = engine::SpriteFrameCache::instance();
+    // The looks' frames are asked for again only once the frame cache changed.
+    const bool framesMayHaveChanged = cache.getRevision() != r.cacheRevisionSeen;
+    r.cacheRevisionSeen = cache.getRevision();
     for (Look& look : r.looks) {
+        if (!framesMayHaveChanged) break;  // every look as it was
         if (!look.frames.empty() && cache.getSpriteFrameByName(look.names.front()) != look.frames.front()) {
             look.frames.clear();
             look.cacheSizeSeen = SIZE_MAX;

@@ -189,7 +189,8 @@ void GlRenderer::beginFrame(Size visible) {
     clipOverflow_ = 0;
     writingStencil_ = false;
     stateKnown_ = false;
-    pending_ = {};
+    runs_.clear();
+    base_ = 0;
     if (!deadPrograms_.empty()) {
         for (GLuint name : deadPrograms_) {
             glDeleteProgram(name);
@@ -213,6 +214,7 @@ void GlRenderer::beginFrame(Size visible) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+    scissorSet_ = {};
     glEnable(GL_BLEND);
     glStencilMask(0xFF);
     glClearColor(0, 0, 0, 1);
@@ -234,6 +236,8 @@ void GlRenderer::endFrame() {
 GLuint GlRenderer::textureName(const Texture& texture) {
     Texture::DeviceObject& object = texture.deviceObject();
     if (object.device == device_ && object.revision == texture.getRevision()) return object.name;
+    // Quads already waiting drew the pixels as they were.
+    flush();
     if (object.device != device_) object = {device_, 0, 0};
     if (object.name == 0) glGenTextures(1, &object.name);
     const Image& image = texture.getImage();
@@ -283,61 +287,85 @@ void GlRenderer::drawQuads(const Texture& texture, const ShaderProgram* program,
     } else {
         next.program = programFor(program);
     }
-    if (!vertices_.empty() && !(next == pending_)) flush();
-    pending_ = next;
+    next.scissor = currentScissor();
+    if (runs_.empty() || !(runs_.back().state == next)) addRun(next);
     if (writingStencil_ && clipOverflow_ == 0 && !clips_.empty()) noteStencilDrawn(quads);
-    // A quad is its four corners in the order the buffer takes them: runs go in whole, as many as a draw
-    // call can index at a time.
+    // A quad is its four corners in the order the buffer takes them: runs go in whole, as many as the
+    // 16-bit indices reach from the run's base at a time.
     static_assert(sizeof(Quad) == 4 * sizeof(QuadVertex));
     const auto* corners = reinterpret_cast<const QuadVertex*>(quads.data());
     for (size_t left = quads.size(); left > 0;) {
-        if (vertices_.size() / 4 >= kMaxQuadsPerDraw) flush();
-        const size_t take = std::min(left, kMaxQuadsPerDraw - vertices_.size() / 4);
+        if (vertices_.size() / 4 - base_ >= kMaxQuadsPerDraw) {
+            base_ = vertices_.size() / 4;
+            addRun(next);
+        }
+        const size_t take = std::min(left, kMaxQuadsPerDraw - (vertices_.size() / 4 - base_));
         vertices_.insert(vertices_.end(), corners, corners + take * 4);
+        runs_.back().count += take;
         corners += take * 4;
         left -= take;
     }
     stats_.quads += quads.size();
 }
 
-void GlRenderer::applyState() {
-    Program& p = *pending_.program;
+void GlRenderer::addRun(const State& state) {
+    runs_.push_back({state, base_, vertices_.size() / 4 - base_, 0});
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::applyState(const State& next) {
+    Program& p = *next.program;
     if (!stateKnown_ || applied_.program != &p) glUseProgram(p.name);
     if (p.mvpFrame != frame_ && p.mvp >= 0) {
         glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp_);
         p.mvpFrame = frame_;
     }
-    if (p.alphaThreshold >= 0) glUniform1f(p.alphaThreshold, pending_.alphaThreshold);
-    if (!stateKnown_ || applied_.texture != pending_.texture) {
+    if (p.alphaThreshold >= 0) glUniform1f(p.alphaThreshold, next.alphaThreshold);
+    if (!stateKnown_ || applied_.texture != next.texture) {
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, pending_.texture);
+        glBindTexture(GL_TEXTURE_2D, next.texture);
     }
-    if (!stateKnown_ || !(applied_.blend == pending_.blend)) glBlendFunc(pending_.blend.src, pending_.blend.dst);
+    if (!stateKnown_ || !(applied_.blend == next.blend)) glBlendFunc(next.blend.src, next.blend.dst);
+    setScissor(next.scissor);
     if (!stateKnown_) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glEnableVertexAttribArray(kPosition);
         glEnableVertexAttribArray(kColor);
         glEnableVertexAttribArray(kTexCoord);
-        constexpr auto stride = GLsizei(sizeof(QuadVertex));
-        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
-        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
-        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(QuadVertex, tex)));
+        pointAttributesAt(0);
     }
-    applied_ = pending_;
+    applied_ = next;
     stateKnown_ = true;
 }
 
+void GlRenderer::pointAttributesAt(size_t base) {
+    constexpr auto stride = GLsizei(sizeof(QuadVertex));
+    const size_t at = base * 4 * sizeof(QuadVertex);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(at + offsetof(QuadVertex, x)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(at + offsetof(QuadVertex, color)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(at + offsetof(QuadVertex, tex)));
+    attributesAt_ = base;
+}
+
+// The waiting quads go up in one upload (a fresh store, so a GPU still reading the last one is not waited
+// for), and each run is one draw call indexing its part of it.
 void GlRenderer::flush() {
     if (vertices_.empty()) return;
-    applyState();
+    applyState(runs_.front().state);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(QuadVertex)), vertices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
+    for (const Run& run : runs_) {
+        if (run.count == 0) continue;
+        applyState(run.state);
+        if (attributesAt_ != run.base) pointAttributesAt(run.base);
+        glDrawElements(GL_TRIANGLES, GLsizei(run.count * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(run.first * 6 * sizeof(GLushort)));
+    }
     vertices_.clear();
+    runs_.clear();
+    base_ = 0;
 }
 
 // --- Clipping. Stencil clip number i owns stencil bit i; a pixel shows when every open clip's bit says so.
@@ -367,14 +395,19 @@ const GlRenderer::Clip* GlRenderer::innermostScissor() const {
     return nullptr;
 }
 
-void GlRenderer::setScissorTest() {
+GlRenderer::Scissor GlRenderer::currentScissor() const {
     const Clip* clip = innermostScissor();
-    if (!clip) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
+    return clip ? Scissor{true, clip->box} : Scissor{};
+}
+
+void GlRenderer::setScissor(const Scissor& scissor) {
+    if (scissor == scissorSet_) return;
+    if (scissor.on != scissorSet_.on) {
+        if (scissor.on) glEnable(GL_SCISSOR_TEST);
+        else glDisable(GL_SCISSOR_TEST);
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(clip->box.x, clip->box.y, clip->box.width, clip->box.height);
+    if (scissor.on && !(scissor.box == scissorSet_.box)) glScissor(scissor.box.x, scissor.box.y, scissor.box.width, scissor.box.height);
+    scissorSet_ = scissor;
 }
 
 // The pixels whose centres lie inside the rectangle, as the rasteriser fills a quad.
@@ -409,11 +442,9 @@ void GlRenderer::eraseStencil(const Clip& clip) {
     // A pixel beyond the bounds on each side, for quads whose edges fall between pixel centres.
     const PixelBox box = pixelBox({clip.minX - 1.0, clip.minY - 1.0, clip.maxX - clip.minX + 2.0,
                                    clip.maxY - clip.minY + 2.0});
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box.x, box.y, box.width, box.height);
+    setScissor({true, box});
     glStencilMask(clip.bit);
     glClear(GL_STENCIL_BUFFER_BIT);
-    setScissorTest();
 }
 
 void GlRenderer::beginClip(bool inverted, float alphaThreshold) {
@@ -440,7 +471,6 @@ void GlRenderer::beginClip(bool inverted, float alphaThreshold) {
 }
 
 void GlRenderer::beginRectClip(const Rect& world) {
-    flush();
     Clip clip;
     clip.scissor = true;
     clip.box = pixelBox(world);
@@ -451,7 +481,6 @@ void GlRenderer::beginRectClip(const Rect& world) {
         clip.box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
     clips_.push_back(clip);
-    setScissorTest();
 }
 
 void GlRenderer::applyClip() {
@@ -465,6 +494,10 @@ void GlRenderer::applyClip() {
 }
 
 void GlRenderer::endClip() {
+    if (clipOverflow_ == 0 && !clips_.empty() && clips_.back().scissor) {
+        clips_.pop_back();
+        return;
+    }
     flush();
     writingStencil_ = false;
     if (clipOverflow_ > 0) {
@@ -474,10 +507,6 @@ void GlRenderer::endClip() {
     if (clips_.empty()) return;
     const Clip ended = clips_.back();
     clips_.pop_back();
-    if (ended.scissor) {
-        setScissorTest();
-        return;
-    }
     --stencilClips_;
     eraseStencil(ended);
     setStencilTest();

@@ -1,7 +1,8 @@
 #pragma once
-// The OpenGL ES 2.0 renderer. It collects the quads of a frame in draw order and issues one draw call per
-// run of quads that share texture, shader program and blend mode. It needs a current GL context for its
-// whole life; textures and programs are uploaded and compiled the first time they are drawn.
+// The OpenGL ES 2.0 renderer. It collects the quads of a frame in draw order, in runs of quads that share
+// texture, shader program and blend mode, and sends them when the frame (or a clip) needs them drawn: all
+// their vertices in one upload, then one draw call a run. It needs a current GL context for its whole
+// life; textures and programs are uploaded and compiled the first time they are drawn.
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -49,17 +50,33 @@ private:
         GLint alphaThreshold = -1;
         uint64_t mvpFrame = 0;  // the frame whose projection was last set
     };
+    // A box of frame-buffer pixels, origin bottom-left.
+    struct PixelBox {
+        GLint x = 0, y = 0;
+        GLsizei width = 0, height = 0;
+        bool operator==(const PixelBox&) const = default;
+    };
+    // The scissor test: off, or on with a box.
+    struct Scissor {
+        bool on = false;
+        PixelBox box;
+        bool operator==(const Scissor&) const = default;
+    };
     struct State {
         GLuint texture = 0;
         Program* program = nullptr;
         BlendFunc blend;
         float alphaThreshold = 1;
+        // Rectangle clips are the scissor each run is drawn with, so opening and closing them does not
+        // send what waits.
+        Scissor scissor;
         bool operator==(const State&) const = default;
     };
-    // A box of frame-buffer pixels, origin bottom-left.
-    struct PixelBox {
-        GLint x = 0, y = 0;
-        GLsizei width = 0, height = 0;
+    // Quads of one state waiting in vertices_: the draw indexes them from `base` (the quad the vertex
+    // attributes start at), `first` quads on.
+    struct Run {
+        State state;
+        size_t base = 0, first = 0, count = 0;
     };
     struct Clip {
         bool scissor = false;  // a rectangle cut by the scissor box, which owns no stencil bit
@@ -75,10 +92,13 @@ private:
     Program* build(const std::string& what, const std::string& vertex, const std::string& fragment);
     Program* programFor(const ShaderProgram* program);
     GLuint textureName(const Texture& texture);
+    void addRun(const State& state);
     void flush();
-    void applyState();
+    void applyState(const State& state);
+    void pointAttributesAt(size_t base);
     void setStencilTest();
-    void setScissorTest();
+    Scissor currentScissor() const;
+    void setScissor(const Scissor& scissor);
     PixelBox pixelBox(const Rect& world) const;
     const Clip* innermostScissor() const;
     void noteStencilDrawn(std::span<const Quad> quads);
@@ -97,10 +117,13 @@ private:
     Program* alphaTestProgram_ = nullptr;
     TexturePtr white_;
 
-    std::vector<QuadVertex> vertices_;
-    State pending_;      // the state of the batched quads
-    State applied_;      // what the context is set to
+    std::vector<QuadVertex> vertices_;  // the waiting quads' corners, in draw order
+    std::vector<Run> runs_;
+    size_t base_ = 0;            // where the attributes of the next run start, in quads
+    size_t attributesAt_ = 0;    // the quad the context's attribute pointers start at
+    State applied_;              // what the context is set to
     bool stateKnown_ = false;
+    Scissor scissorSet_;         // the context's scissor test, known from the frame's start
     std::vector<Clip> clips_;
     size_t stencilClips_ = 0;
     Size visible_{1, 1};
