@@ -37,16 +37,12 @@
 #include "engine/testing/Screenshots.h"
 
 #include "HeapCounter.h"
+#include "LaterDayGame.h"
+#include "ThreadClock.h"
 
 namespace {
 
 constexpr int kLevel = 51, kTopItemLevel = 60, kPeakWindow = 60, kHubSettle = 600, kHubFrames = 240;
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // VmHWM: the most the process has held resident so far.
 double peakResidentMb() {
@@ -106,17 +102,7 @@ struct Game {
 
     explicit Game(bool inWindow) {
         if (inWindow) window = std::make_unique<engine::test::GlWindow>();
-        useGameResources(STARWING_SOURCE_DIR);
-        harness.setClock({2026, 12, 30, 8, 0, 0});
-        AudioUtil::reset();
-        AudioUtil::init();
-        MyApp::load();
-        for (auto* all : {&dataUser::getAllBody, &dataUser::getAllArmor, &dataUser::getAllWingman, &dataUser::getAllWeapon}) {
-            const auto records = all(true);
-            if (!records.empty()) records.front()->level = kTopItemLevel;
-        }
-        dataUser::writePlayerData2File();
-        autopilot::setBattleTips(0);
+        startLaterDayGame(harness, kTopItemLevel);
         if (!inWindow) harness.recordDrawing(engine::test::RecordingRenderer::Keep::CountsOnly);
     }
     ~Game() {

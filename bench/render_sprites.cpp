@@ -21,6 +21,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
+#include "ThreadClock.h"
+
 using namespace engine;
 
 namespace {
@@ -72,12 +74,6 @@ Stage* stage() {
         return st;
     }();
     return s;
-}
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 void treeFrame(Renderer& r, Stage& s) { s.scene->visit(r, AffineTransform::identity()); }

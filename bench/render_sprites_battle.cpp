@@ -44,18 +44,15 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/Screenshots.h"
 
+#include "LaterDayGame.h"
+#include "ThreadClock.h"
+
 using namespace engine;
 
 namespace {
 
 constexpr int kLevel = 51, kTopItemLevel = 60, kPeakFrames = 60, kWarmFrames = 60;
 constexpr Size kScreen{640, 960};
-
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -331,17 +328,7 @@ struct Game {
         if (inWindow) window = std::make_unique<test::GlWindow>();
         // Frames are drawn by hand, when and where the run says.
         harness.director().setRenderer(nullptr);
-        useGameResources(STARWING_SOURCE_DIR);
-        harness.setClock({2026, 12, 30, 8, 0, 0});
-        AudioUtil::reset();
-        AudioUtil::init();
-        MyApp::load();
-        for (auto* all : {&dataUser::getAllBody, &dataUser::getAllArmor, &dataUser::getAllWingman, &dataUser::getAllWeapon}) {
-            const auto records = all(true);
-            if (!records.empty()) records.front()->level = kTopItemLevel;
-        }
-        dataUser::writePlayerData2File();
-        autopilot::setBattleTips(0);
+        startLaterDayGame(harness, kTopItemLevel);
     }
     ~Game() {
         Director::resetInstance();
