@@ -63,6 +63,8 @@ void BulletBatchNode::addQuad(const Bullet& b, const engine::AffineTransform& wo
 
 const std::vector<engine::Quad>& BulletBatchNode::buildQuads(const engine::AffineTransform& world) {
     BulletLooks::refresh();
+    // Forgotten each frame: a frame the cache let go of may be replaced by another at the same address.
+    memo_ = {};
     quads_.clear();
     textures_.clear();
     const unsigned char nodeOpacity = getDisplayedOpacity();

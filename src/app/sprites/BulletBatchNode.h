@@ -39,7 +39,7 @@ private:
     // The picture a bullet shows now; null when it has none.
     const engine::SpriteFrame* frameOf(const Bullet& b) const;
 
-    // What the last quad's picture, turn and scale gave.
+    // What the last quad's picture, turn and scale gave, this frame.
     struct Memo {
         const engine::SpriteFrame* frame = nullptr;
         engine::Size textureSize;

@@ -112,13 +112,13 @@ void refresh() {
     Registry& r = registry();
     auto& cache = engine::SpriteFrameCache::instance();
     // The looks' frames are asked for again only once the frame cache changed.
-    const bool framesMayHaveChanged = cache.getRevision() != r.cacheRevisionSeen;
-    r.cacheRevisionSeen = cache.getRevision();
-    for (Look& look : r.looks) {
-        if (!framesMayHaveChanged) break;  // every look as it was
-        if (!look.frames.empty() && cache.getSpriteFrameByName(look.names.front()) != look.frames.front()) {
-            look.frames.clear();
-            look.cacheSizeSeen = SIZE_MAX;
+    if (cache.getRevision() != r.cacheRevisionSeen) {
+        r.cacheRevisionSeen = cache.getRevision();
+        for (Look& look : r.looks) {
+            if (!look.frames.empty() && cache.getSpriteFrameByName(look.names.front()) != look.frames.front()) {
+                look.frames.clear();
+                look.cacheSizeSeen = SIZE_MAX;
+            }
         }
     }
     if (!r.burst.empty()) {
